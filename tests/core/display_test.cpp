@@ -1,0 +1,326 @@
+#include "core/display.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "platform/harness.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+namespace sorvanta {
+namespace {
+
+// A display without a screen: it accepts or refuses modes, records every
+// call the letterbox makes, and keeps the drawing state those calls set.
+class FakeDisplay : public TDisplayDriver {
+ public:
+  std::function<bool(int w, int h, int depth)> accept = [](int, int, int) { return true; };
+  std::vector<std::string> modes;    // "WxH/depth" of every graphics call
+  std::vector<std::string> clears;   // "r,g,b x,y,w,h" of every cls
+  std::vector<std::string> failures;
+  int gw = 0, gh = 0;
+  float vw = 0, vh = 0;
+  int vx = 0, vy = 0, vpw = 0, vph = 0;
+  float ox = 0, oy = 0;
+  int cr = 0, cg = 0, cb = 0;
+  float mx = 0, my = 0;
+
+  bool graphics(int w, int h, int depth, int hertz, int flags) override {
+    EXPECT_EQ(hertz, 60);
+    EXPECT_EQ(flags, 0);
+    modes.push_back(std::to_string(w) + "x" + std::to_string(h) + "/" + std::to_string(depth));
+    if (!accept(w, h, depth)) return false;
+    gw = w;
+    gh = h;
+    return true;
+  }
+  int graphicsWidth() override { return gw; }
+  int graphicsHeight() override { return gh; }
+  void setVirtualResolution(float w, float h) override { vw = w, vh = h; }
+  float virtualResolutionWidth() override { return vw; }
+  float virtualResolutionHeight() override { return vh; }
+  void setViewport(int x, int y, int w, int h) override { vx = x, vy = y, vpw = w, vph = h; }
+  void getViewport(int& x, int& y, int& w, int& h) override { x = vx, y = vy, w = vpw, h = vph; }
+  void setOrigin(float x, float y) override { ox = x, oy = y; }
+  void getOrigin(float& x, float& y) override { x = ox, y = oy; }
+  void setClsColor(int r, int g, int b) override { cr = r, cg = g, cb = b; }
+  void getClsColor(int& r, int& g, int& b) override { r = cr, g = cg, b = cb; }
+  void cls() override {
+    clears.push_back(std::to_string(cr) + "," + std::to_string(cg) + "," + std::to_string(cb) + " " +
+                     std::to_string(vx) + "," + std::to_string(vy) + "," + std::to_string(vpw) + "," +
+                     std::to_string(vph));
+  }
+  float virtualMouseX() override { return mx; }
+  float virtualMouseY() override { return my; }
+  void moveVirtualMouse(float x, float y) override { mx = x, my = y; }
+  void fail(const char* message) override { failures.push_back(message); }
+};
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake = std::make_shared<FakeDisplay>();
+    SetDisplayDriver(fake);
+    savedFirst = pierwszeuruchomienie;
+    savedW = START_DESKTOP_WIDTH_;
+    savedH = START_DESKTOP_HEIGHT_;
+  }
+  void TearDown() override {
+    SetDisplayDriver(nullptr);
+    pierwszeuruchomienie = savedFirst;
+    START_DESKTOP_WIDTH_ = savedW;
+    START_DESKTOP_HEIGHT_ = savedH;
+    SetAspectColor(0, 0, 0);
+    aspectMode = 0;
+    aspectOriginX = aspectOriginY = aspectWidth = aspectHeight = 0;
+  }
+  void desktop(int w, int h) {
+    START_DESKTOP_WIDTH_ = w;
+    START_DESKTOP_HEIGHT_ = h;
+  }
+  // Letterboxes the design area into a gw x gh mode.
+  void letterboxInto(int gw, int gh, int mode = 3) {
+    fake->gw = gw;
+    fake->gh = gh;
+    SetAspectResolution(1024, 768, mode);
+  }
+
+  std::shared_ptr<FakeDisplay> fake;
+  int savedFirst = 1, savedW = 0, savedH = 0;
+};
+
+using Modes = std::vector<std::string>;
+
+TEST_F(DisplayTest, LetterboxScalesAndCentresTheDesignArea) {
+  letterboxInto(1024, 768);
+  EXPECT_FLOAT_EQ(aspectOriginX, 0);
+  EXPECT_FLOAT_EQ(aspectOriginY, 0);
+  EXPECT_FLOAT_EQ(fake->vw, 1024);
+  EXPECT_FLOAT_EQ(fake->vh, 768);
+  EXPECT_EQ(fake->vpw, 1024);
+
+  // Wider than 4:3: bars left and right, the viewport clipped to the design area.
+  letterboxInto(1280, 800);
+  EXPECT_NEAR(fake->vw, 1228.8, 1e-3);
+  EXPECT_FLOAT_EQ(fake->vh, 768);
+  EXPECT_NEAR(aspectOriginX, 102.4, 1e-3);
+  EXPECT_FLOAT_EQ(aspectOriginY, 0);
+  EXPECT_EQ(fake->vx, 102);
+  EXPECT_EQ(fake->vy, 0);
+  EXPECT_EQ(fake->vpw, 1024);
+  EXPECT_EQ(fake->vph, 768);
+  EXPECT_FLOAT_EQ(fake->ox, aspectOriginX);
+
+  letterboxInto(1920, 1080);
+  EXPECT_NEAR(fake->vw, 1365.33, 1e-2);
+  EXPECT_NEAR(aspectOriginX, 170.67, 1e-2);
+
+  letterboxInto(819, 614);
+  EXPECT_NEAR(fake->vw, 1024.42, 1e-2);
+  EXPECT_FLOAT_EQ(fake->vh, 768);
+  EXPECT_NEAR(aspectOriginX, 0.21, 1e-2);
+
+  // Taller than 4:3: bars above and below.
+  letterboxInto(800, 800);
+  EXPECT_FLOAT_EQ(fake->vw, 1024);
+  EXPECT_FLOAT_EQ(fake->vh, 1024);
+  EXPECT_FLOAT_EQ(aspectOriginX, 0);
+  EXPECT_FLOAT_EQ(aspectOriginY, 128);
+  EXPECT_EQ(fake->vy, 128);
+
+  // Whole-number scales only (bit 4): 1280 x 800 stays at scale 1.
+  letterboxInto(1281, 801, 7);
+  EXPECT_FLOAT_EQ(fake->vw, 1281);
+  EXPECT_FLOAT_EQ(aspectOriginX, 128);
+  EXPECT_FLOAT_EQ(aspectOriginY, 16);
+
+  // Mode 0: no letterbox at all.
+  letterboxInto(1280, 800, 0);
+  EXPECT_FLOAT_EQ(aspectOriginX, 0);
+  EXPECT_FLOAT_EQ(fake->vw, 1024);
+  EXPECT_EQ(fake->vpw, 1024);
+  // Mode 1 keeps the stored mode.
+  letterboxInto(1280, 800, 1);
+  EXPECT_EQ(aspectMode, 0);
+}
+
+TEST_F(DisplayTest, ClearsPaintTheBarsInTheBorderColourAndKeepTheClearColour) {
+  fake->setClsColor(10, 20, 30);
+  SetAspectColor(200, 0, 0);
+  letterboxInto(1280, 800);
+  EXPECT_EQ(fake->clears, (std::vector<std::string>{"200,0,0 0,0,0,0"}));
+  fake->clears.clear();
+
+  AspectCls();
+  // The whole window in the border colour, then the design area in the clear colour.
+  EXPECT_EQ(fake->clears, (std::vector<std::string>{"200,0,0 0,0,1230,769", "10,20,30 102,0,1024,768"}));
+  EXPECT_EQ(fake->cr, 10);
+
+  // Without bit 1 only the design area is cleared, and nothing is clipped.
+  fake->clears.clear();
+  letterboxInto(1280, 800, 2);
+  EXPECT_EQ(fake->vx, 0);
+  EXPECT_EQ(fake->vpw, 1229);
+  AspectCls();
+  EXPECT_EQ(fake->clears, (std::vector<std::string>{"10,20,30 0,0,1229,768"}));
+}
+
+TEST_F(DisplayTest, MouseOriginAndViewportAreInDesignCoordinates) {
+  for (int w : {1024, 1280, 1920}) {
+    letterboxInto(w, 800);
+    fake->mx = aspectOriginX;  // the left edge of the design area, whatever the bar width
+    fake->my = aspectOriginY + 10;
+    EXPECT_FLOAT_EQ(AspectMouseX(), 0) << w;
+    EXPECT_FLOAT_EQ(AspectMouseY(), 10) << w;
+  }
+  MoveAspectMouse(5, 6);
+  EXPECT_FLOAT_EQ(fake->mx, aspectOriginX + 5);
+
+  letterboxInto(1280, 800);
+  SetAspectOrigin(10, 20);
+  EXPECT_NEAR(fake->ox, 112.4, 1e-3);
+  float x = 0, y = 0;
+  GetAspectOrigin(x, y);
+  EXPECT_NEAR(x, 10, 1e-4);
+  EXPECT_FLOAT_EQ(y, 20);
+
+  // A viewport larger than the design area is clipped to it.
+  SetAspectViewport(0, 0, 5000, 5000);
+  EXPECT_EQ(fake->vx, 102);
+  EXPECT_EQ(fake->vpw, 1024);
+  EXPECT_EQ(fake->vph, 768);
+  SetAspectViewport(200, 100, 50, 40);
+  EXPECT_EQ(fake->vx, 200);
+  EXPECT_EQ(fake->vpw, 50);
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  GetAspectViewport(vx, vy, vw, vh);
+  EXPECT_EQ(vx, 97);
+  EXPECT_EQ(vy, 100);
+  EXPECT_EQ(vw, 50);
+  EXPECT_FLOAT_EQ(AspectResolutionWidth(), 1024);
+  EXPECT_FLOAT_EQ(AspectResolutionHeight(), 768);
+}
+
+TEST_F(DisplayTest, WindowSizeFollowsTheDesktopHeight) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {1080, "1024x768/0"}, {769, "1024x768/0"}, {768, "819x614/0"}, {601, "819x614/0"}, {600, "640x480/0"},
+      {480, "640x480/0"}};
+  for (const auto& [height, mode] : cases) {
+    fake->modes.clear();
+    pierwszeuruchomienie = 1;
+    desktop(1920, height);
+    EXPECT_TRUE(openScreenASPECT(1024, 768, 0, 1));
+    EXPECT_EQ(fake->modes, Modes{mode}) << height;
+    EXPECT_EQ(pierwszeuruchomienie, 0);
+    EXPECT_EQ(aspectMode, 3);
+  }
+  // A tall desktop whose 1024 x 768 window is refused gets the smaller window.
+  fake->modes.clear();
+  desktop(1920, 1080);
+  fake->accept = [](int w, int, int) { return w != 1024; };
+  EXPECT_TRUE(openScreenASPECT(1024, 768, 0, 0));
+  EXPECT_EQ(fake->modes, (Modes{"1024x768/0", "819x614/0"}));
+  EXPECT_NEAR(aspectOriginX, 0.21, 1e-2);
+  EXPECT_TRUE(fake->failures.empty());
+}
+
+TEST_F(DisplayTest, FullScreenUsesTheDesktopOrTheDesignSizeWithFallbacks) {
+  desktop(1920, 1080);
+  pierwszeuruchomienie = 1;
+  EXPECT_TRUE(openScreenASPECT(1024, 768, 1, 1));
+  // Only the first mode of the run opens the tiny window first.
+  EXPECT_EQ(fake->modes, (Modes{"1x1/0", "1920x1080/0", "1920x1080/32"}));
+  EXPECT_EQ(pierwszeuruchomienie, 0);
+  EXPECT_NEAR(aspectOriginX, 170.67, 1e-2);
+
+  fake->modes.clear();
+  EXPECT_TRUE(openScreenASPECT(1024, 768, 1, 0));
+  EXPECT_EQ(fake->modes, (Modes{"1024x768/0", "1024x768/32"}));
+
+  // A refused full screen falls back to 800 x 600, or retries the desktop size.
+  fake->modes.clear();
+  fake->accept = [](int w, int, int depth) { return depth == 0 || w == 800; };
+  EXPECT_TRUE(openScreenASPECT(1024, 768, 1, 0));
+  EXPECT_EQ(fake->modes, (Modes{"1024x768/0", "1024x768/32", "800x600/0", "800x600/32"}));
+
+  fake->modes.clear();
+  int refusals = 1;
+  fake->accept = [&](int, int, int depth) { return depth == 0 || refusals-- <= 0; };
+  EXPECT_TRUE(openScreenASPECT(1024, 768, 1, 1));
+  EXPECT_EQ(fake->modes, (Modes{"1920x1080/0", "1920x1080/32", "1920x1080/0", "1920x1080/32"}));
+
+  // No full screen at all: a window rather than nothing.
+  fake->modes.clear();
+  fake->accept = [](int, int, int depth) { return depth == 0; };
+  EXPECT_TRUE(openScreenASPECT(1024, 768, 1, 0));
+  EXPECT_EQ(fake->modes.back(), "1024x768/0");
+  EXPECT_TRUE(fake->failures.empty());
+}
+
+TEST_F(DisplayTest, NoGraphicsModeAtAllIsAFailure) {
+  desktop(1920, 1080);
+  fake->accept = [](int, int, int) { return false; };
+  EXPECT_FALSE(openScreenASPECT(1024, 768, 0, 0));
+  EXPECT_EQ(fake->modes, (Modes{"1024x768/0", "819x614/0"}));
+  ASSERT_EQ(fake->failures.size(), 1u);
+  EXPECT_EQ(fake->failures[0].find('\n'), std::string::npos);
+
+  fake->failures.clear();
+  EXPECT_FALSE(openScreenASPECT(1024, 768, 1, 1));
+  EXPECT_EQ(fake->failures.size(), 1u);
+}
+
+TEST(DisplayDriver, FailSaysSoInOneLineAndEndsWithAFailureStatus) {
+  int status = -1;
+  SetEndHandler([&](int s) { status = s; });
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(TDisplayDriver().fail("no graphics mode"), EndRequested);
+  const std::string err = testing::internal::GetCapturedStderr();
+  SetEndHandler(nullptr);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "no graphics mode\n");
+}
+
+TEST(DisplayPixels, DrawingOutsideTheDesignAreaIsClippedToIt) {
+  HarnessOptions wide;
+  wide.width = 1920;  // scale 1.40625: the design area spans pixels 240 to 1679
+  wide.height = 1080;
+  Harness h(wide);
+  SetAspectResolution(1024, 768, 3);
+  SetClsColor(0, 255, 0);
+  AspectCls();
+  SetColor(255, 0, 0);
+  DrawRect(-500, -500, 2024, 1768);
+  h.Frame();
+  EXPECT_EQ(h.PixelAt(100, 540), 0xff000000u);   // left bar
+  EXPECT_EQ(h.PixelAt(238, 540), 0xff000000u);
+  EXPECT_EQ(h.PixelAt(241, 540), 0xffff0000u);   // design area
+  EXPECT_EQ(h.PixelAt(960, 0), 0xffff0000u);
+  EXPECT_EQ(h.PixelAt(1678, 1079), 0xffff0000u);
+  EXPECT_EQ(h.PixelAt(1681, 540), 0xff000000u);  // right bar
+  EXPECT_EQ(h.PixelAt(1919, 10), 0xff000000u);
+
+  // The next frame's clear: bars in the border colour, the design area in the clear colour.
+  AspectCls();
+  h.Frame();
+  EXPECT_EQ(h.PixelAt(100, 540), 0xff000000u);
+  EXPECT_EQ(h.PixelAt(960, 540), 0xff00ff00u);
+
+  // The mouse at the left edge of the design area reads 0.
+  h.MoveMouseToPixel(240, 540);
+  h.Frame();
+  EXPECT_NEAR(AspectMouseX(), 0, 1e-3);
+  EXPECT_NEAR(AspectMouseY(), 384, 1e-3);
+
+  SetClsColor(0, 0, 0);
+  aspectMode = 0;
+  aspectOriginX = aspectOriginY = aspectWidth = aspectHeight = 0;
+}
+
+}  // namespace
+}  // namespace sorvanta
