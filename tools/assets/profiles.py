@@ -1,6 +1,6 @@
 """The players' screens: the profiles screen's panel and layout, and the
 name entry's panel and layout. The code draws the panels at fixed places
-(profiles at (300, 200), rows y 260-442; name entry at (300, 300), prompt
+(profiles at (300, 200), rows y 256-460; name entry at (300, 300), prompt
 y 320, entry y 380); the buttons sit below what the code draws."""
 
 import ui
@@ -13,10 +13,10 @@ def make_all():
     save_png(ui.panel(424, 210, seed=33), "gfx/gui/profileName/panel.png")
     ref = "[txt/#LANG#/profileManager.txt|%d]"
     text = caption_class("dialogCaption", 26)
-    text += plate("NEW", 326, 455, KIT + "dialog_leaf", ref % 1, "dialogCaption")
-    text += plate("RENAME", 526, 455, KIT + "dialog_leaf", ref % 4, "dialogCaption")
-    text += plate("DELETE", 326, 525, KIT + "dialog_berry", ref % 3, "dialogCaption")
-    text += plate("OK", 526, 525, KIT + "dialog_leaf", ref % 2, "dialogCaption")
+    text += plate("NEW", 326, 466, KIT + "dialog_leaf", ref % 1, "dialogCaption")
+    text += plate("RENAME", 526, 466, KIT + "dialog_leaf", ref % 4, "dialogCaption")
+    text += plate("DELETE", 326, 532, KIT + "dialog_berry", ref % 3, "dialogCaption")
+    text += plate("OK", 526, 532, KIT + "dialog_leaf", ref % 2, "dialogCaption")
     write("gfx/gui/profileManager/en/profileManager.gui", text)
     text = caption_class("dialogCaption", 26)
     text += plate("ok", 326, 428, KIT + "dialog_leaf", ref % 5, "dialogCaption")
