@@ -3,19 +3,30 @@
 // tests/data/pictures/ (support/reference_picture.h says how to remake them).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "../map/map_test_support.h"
 #include "../map/stage_test_support.h"
 #include "../screens/menu_test_support.h"
+#include "app_test_support.h"
+#include "app/app.h"
 #include "campaign/level_manager.h"
 #include "effects/particle.h"
 #include "platform/harness.h"
 #include "platform/input.h"
+#include "platform/files.h"
 #include "platform/random.h"
+#include "platform/system.h"
 #include "puzzle/play_test_support.h"
+#include "puzzle/board/level_file.h"
+#include "puzzle/tutorial/tutorial.h"
+#include "screens/loading_screen.h"
+#include "screens/more_games.h"
 #include "screens/profile_name.h"
 #include "screens/profiles_screen.h"
 #include "support/global_state.h"
@@ -43,16 +54,23 @@ std::shared_ptr<TPixmap> FrameAfter(Harness& h, int frames, const std::function<
   return h.LastFrame();
 }
 
-// The title screen with a player, its five picture pairs part-way through
-// their cross-fades (which entering again keeps), and the screens that open
-// from it: the settings at the given volumes, the players' list and the
-// name entry, each reached by clicks.
+// The title screen with the players named (the first current), its five
+// picture pairs part-way through their cross-fades (which entering again
+// keeps), and the screens that open from it, each reached by clicks: the
+// settings at the given volumes, the players' list and the name entry. then
+// steps further on the menu and gives the frames they take.
 enum class FromMenu { kMenu, kOptions, kProfiles, kNameEntry };
-std::shared_ptr<TPixmap> Menu(FromMenu depth, float music = 0, float sound = 0) {
+using MenuSteps = std::function<int(menu_test::MenuWorld&)>;
+std::shared_ptr<TPixmap> Menu(FromMenu depth, float music = 0, float sound = 0, const MenuSteps& then = nullptr,
+                              std::vector<std::string> names = {"MARTA", "OLEK", "ZOJA"}) {
   menu_test::MenuWorld world(Window());
   auto players = std::make_shared<TProfilesScreen>();
   profileManager = players;
   profileName = std::make_shared<TProfileName>();
+  // The dialogs the menu opens, as the game has them.
+  pickTryb = std::make_shared<TPickTryb>();
+  continueQuest = std::make_shared<TQuestContinue>();
+  credits = std::make_shared<TCredits>();
   players->askName = [](std::shared_ptr<TEkran> under, const std::string& entry, int first, int edit, auto) {
     return profileName->mainloop(std::move(under), entry, "", first, edit);
   };
@@ -61,8 +79,11 @@ std::shared_ptr<TPixmap> Menu(FromMenu depth, float music = 0, float sound = 0) 
     popUp->setup();
     players->setup();
     profileName->setup();
+    pickTryb->setup();
+    continueQuest->setup();
+    credits->setup();
     players->loadProfiles();
-    for (const char* name : {"MARTA", "OLEK", "ZOJA"}) players->CreateNewProfile(name);
+    for (const auto& name : names) players->CreateNewProfile(name);
   });
   options->musicVol = music;
   options->soundVol = sound;
@@ -80,7 +101,16 @@ std::shared_ptr<TPixmap> Menu(FromMenu depth, float music = 0, float sound = 0) 
     for (int i = 0; i < 6; ++i) world.h().HitKey(KEY_BACKSPACE);  // the name it offers
     world.h().TypeText("ANNA"), frames += 45;
   }
+  if (then) frames += then(world);
   return FrameAfter(world.h(), frames, [] { StdoutLines([] { mainMenu->mainLoop(); }); });
+}
+
+// A click on a widget of a dialog's layout once it has opened; the frames to
+// wait for it.
+int ClickIn(menu_test::MenuWorld& world, const std::shared_ptr<TGui>& gui, const char* name, int wait) {
+  const auto [x, y] = ShellWorld::Centre(gui, name);
+  world.ClickAt(x, y, wait);
+  return wait + 4;
 }
 
 // The play screen's test world, made for one picture: the shipped board art,
@@ -98,14 +128,16 @@ struct PlayScreen : test::PlayTest {
     });
   }
   void TestBody() override {}
-  // The level's loop after frames frames; once runs in the first frame of
-  // play, when the board has come in.
-  std::shared_ptr<TPixmap> After(const std::string& path, int frames, std::function<void(test::ScriptedGame&)> once) {
+  // The level's loop after frames frames, the player on the given stage,
+  // level 3; once runs in the first frame of play, when the board has come in.
+  std::shared_ptr<TPixmap> After(const std::string& path, int frames, std::function<void(test::ScriptedGame&)> once,
+                                 int stage = 2) {
     std::shared_ptr<TLevel> level;
-    StdoutLines([&] { level = LoadLevel(bDir + path); });
+    StdoutLines([&] { level = LoadLevel(path.front() == '/' ? path : bDir + path); });
     player->tryb = level->tryb;
-    player->actStageId_Picross = player->actStageId_Fill = 2;
-    player->actLevelId_Picross = player->actLevelId_Fill = 3;
+    player->actStageId_Picross = player->actStageId_Fill = stage;
+    player->actLevelId_Picross = player->actLevelId_Fill = stage == 0 ? 1 : 3;
+    if (stage == 0) player->QUEST_PrepareTutorialForActLevel();
     game->setLevel(level);
     game->script = [once = std::move(once), started = false](test::ScriptedGame& g, int) mutable {
       if (g.state != kPlayNormal || started) return;
@@ -136,6 +168,14 @@ struct PlayScreen : test::PlayTest {
       world.h().Wait(4).MoveMouse(static_cast<float>(rest->x), static_cast<float>(rest->y));
     });
   }
+  // A drag with the hand along the top row, three cells in, held.
+  std::shared_ptr<TPixmap> Drag() {
+    return After("data/levelSM/s02-03.lvl", 80, [this](test::ScriptedGame& g) {
+      const auto from = g.level->atiles.get(0, 0), to = g.level->atiles.get(0, 3);
+      world.h().Wait(4).MoveMouse(static_cast<float>(from->x), static_cast<float>(from->y)).Wait(2).PressMouse(1);
+      world.h().Wait(3).MoveMouse(static_cast<float>(to->x), static_cast<float>(to->y));
+    });
+  }
   // The violet picked from the palette and three cells painted with it.
   std::shared_ptr<TPixmap> Fill() {
     return After("data/levels/s04-01.lvl", 130, [this](test::ScriptedGame&) {
@@ -146,16 +186,51 @@ struct PlayScreen : test::PlayTest {
       ClickTile(0, 0);
     });
   }
+  // Two cells painted in one colour, then another colour picked and a cell
+  // painted with it: the first colour's paint is dimmed.
+  std::shared_ptr<TPixmap> Dimmed() {
+    return After("data/levels/s03-01.lvl", 150, [this](test::ScriptedGame&) {
+      for (auto [colour, r, c] : {std::tuple{5, 0, 0}, std::tuple{5, 0, 1}, std::tuple{9, 4, 4}}) {
+        const auto [x, y] = PaletteEntry(getColorById(colour));
+        Click(x, y);
+        ClickTile(r, c);
+      }
+    });
+  }
+  // The Fill board painted, saved as the game saves a level in progress, and
+  // played again from that file.
+  std::shared_ptr<TPixmap> Resumed() {
+    Fill();
+    const test::TempFolder folder;
+    const std::string path = folder.path() + "/levelFill.lvl";
+    StdoutLines([&] { SaveLevel(game->level, path); });
+    return After(path, 130, [](test::ScriptedGame&) {});
+  }
   std::shared_ptr<TPixmap> Summary() {
     return After("data/levelSM/s02-03.lvl", 170, [](test::ScriptedGame& g) { g.WIN_CHEAT(); });
   }
-  // Lost at the fifth mistake; the panel comes 3 s later, here at 20
-  // frames a second.
-  std::shared_ptr<TPixmap> Lose() {
-    return After("data/levelSM/s02-03.lvl", 140, [this](test::ScriptedGame& g) {
+  // Lost at the fifth mistake, at 20 frames a second from then on: the
+  // cells fall, and the panel comes 3 s later. The picture after frames in
+  // all, or after falling frames from the loss.
+  std::shared_ptr<TPixmap> Lose(int frames, int falling = 0) {
+    return After("data/levelSM/s02-03.lvl", frames, [this, falling](test::ScriptedGame& g) {
       g.level->mistakes = g.level->maxMistakes;
       g.LOSE();
       world.h().SetFrameMillis(50);
+      if (falling > 0) world.h().SetFrameCap(falling);
+    });
+  }
+  // The first tutorial level of Picross with its first tip.
+  std::shared_ptr<TPixmap> Tip() {
+    tutorial = std::make_shared<TTutorial>();
+    StdoutLines([] { tutorial->setup(); });
+    return After("data/levelSM/level-tutorial-1.lvl", 120, [](test::ScriptedGame&) {}, 0);
+  }
+  // The Picross board with the game sent to the background.
+  std::shared_ptr<TPixmap> Paused() {
+    return After("data/levelSM/s02-03.lvl", 80, [this](test::ScriptedGame&) {
+      ClickCell(0, 0);
+      world.h().Wait(4).LoseFocus();
     });
   }
 };
@@ -199,9 +274,9 @@ std::shared_ptr<TPixmap> Map() {
   return FrameAfter(world.h(), 60, [] { mapScreen->mainloop(); });
 }
 
-// The intro, or the outro, after frames frames; the captions' font is the
-// intro's.
-std::shared_ptr<TPixmap> Scene(bool ending, int frames) {
+// The intro, or the outro, after frames frames of frameMs each (the
+// harness's own when 0); the captions' font is the intro's.
+std::shared_ptr<TPixmap> Scene(bool ending, int frames, int frameMs = 0) {
   ShellWorld world(Window());
   intro = std::make_shared<TIntro>();
   outro = std::make_shared<TOutro>();
@@ -210,7 +285,51 @@ std::shared_ptr<TPixmap> Scene(bool ending, int frames) {
     intro->setup();
     if (ending) outro->setup();
   });
+  if (frameMs > 0) world.h().SetFrameMillis(frameMs);
   return FrameAfter(world.h(), frames, [&] { ending ? outro->mainloop() : intro->mainloop(); });
+}
+// The scene of the intro, or the outro, that shows at ms after its start, in
+// frames of a quarter second.
+std::shared_ptr<TPixmap> SceneAt(bool ending, int ms) { return Scene(ending, ms / 250, 250); }
+
+// The loading screen as the game starts, once the first three of its five
+// phases are done.
+std::shared_ptr<TPixmap> Loading() {
+  ShellWorld world(Window());
+  test::CreateTheGame();
+  StdoutLines([] {
+    loading->Setup();
+    loading->PART1();
+    loading->PART2();
+    loading->PART3();
+  });
+  return world.h().LastFrame();
+}
+
+// The more-games screen after frames frames; a click on the current
+// picture, when asked, whose page no browser opens: the notice says so.
+std::shared_ptr<TPixmap> MoreGames(bool clicked) {
+  ShellWorld world(Window());
+  moreGames = std::make_shared<TMoreGames>();
+  StdoutLines([] {
+    popUp->setup();
+    moreGames->setup();
+  });
+  SetOpenURLHandlerForTests([](const std::string&) { return false; });
+  if (clicked) world.ClickAt(210, 340, 40);
+  return FrameAfter(world.h(), clicked ? 80 : 50, [] { StdoutLines([] { moreGames->mainLoop(); }); });
+}
+
+// The window closed on the title screen while no player's file can be
+// written and the system's box cannot open: the game asks in its window.
+std::shared_ptr<TPixmap> QuitUnsaved() {
+  return Menu(FromMenu::kMenu, 0, 0, [](menu_test::MenuWorld& world) {
+    SetAtomicWriteFaultForTests([](const std::string& step) { return step == "write" && (errno = ENOSPC); });
+    shell_test::SetHome(myDocsFolder.c_str());  // the folder it names: "~"
+    bindQuitQuestion([](const std::string&, const std::vector<std::string>&) { return kBoxFailed; });
+    world.h().Wait(20).RequestQuit();
+    return 30;
+  });
 }
 
 TEST(ScreenPictures, EveryScreenAPlayerMeetsIsDrawnAsItsReference) {
@@ -222,16 +341,46 @@ TEST(ScreenPictures, EveryScreenAPlayerMeetsIsDrawnAsItsReference) {
       {"options-quiet-music", [] { return Menu(FromMenu::kOptions, 0.2f, 0.7f); }},
       {"options-quiet-sound", [] { return Menu(FromMenu::kOptions, 0.9f, 0.45f); }},
       {"players", [] { return Menu(FromMenu::kProfiles); }},
+      {"players-eight", [] { return Menu(FromMenu::kProfiles, 0, 0, nullptr, {"ADA", "BOB", "CYD", "DOT", "EVE", "FAY", "GUS", "HAL"}); }},
       {"name-entry", [] { return Menu(FromMenu::kNameEntry); }},
+      {"yes-no", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return ClickIn(w, mainMenu->gui, "x", 30) + 20; }); }},
+      {"campaign-picker", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return ClickIn(w, mainMenu->gui, "play", 30) + 25; }); }},
+      {"continue", [] {
+         return Menu(FromMenu::kMenu, 0, 0, [](auto& w) {
+           stage_test::Progress(*profileManager->profile, 3, 4);
+           return ClickIn(w, mainMenu->gui, "play", 30) + ClickIn(w, pickTryb->gui, "mesalor", 25) + 30;
+         });
+       }},
+      {"credits", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return w.h().SetFrameMillis(250), 80 + 12; }); }},
+      {"quit-unsaved", QuitUnsaved},
+      {"loading", Loading},
+      {"more-games", [] { return MoreGames(false); }},
+      {"notice", [] { return MoreGames(true); }},
       {"story-page", [] { return Stage(false); }},
       {"stage", [] { return Stage(true); }},
       {"picross", [] { return PlayScreen().Picross(); }},
+      {"picross-drag", [] { return PlayScreen().Drag(); }},
+      {"tutorial-tip", [] { return PlayScreen().Tip(); }},
+      {"pause", [] { return PlayScreen().Paused(); }},
       {"fill", [] { return PlayScreen().Fill(); }},
+      {"fill-dimmed", [] { return PlayScreen().Dimmed(); }},
+      {"fill-resumed", [] { return PlayScreen().Resumed(); }},
       {"summary", [] { return PlayScreen().Summary(); }},
-      {"lose", [] { return PlayScreen().Lose(); }},
+      {"lose-falling", [] { return PlayScreen().Lose(140, 6); }},
+      {"lose", [] { return PlayScreen().Lose(140); }},
       {"map", Map},
       {"intro", [] { return Scene(false, 150); }},
+      {"intro-2", [] { return SceneAt(false, 14000); }},
+      {"intro-3", [] { return SceneAt(false, 24000); }},
+      {"intro-4", [] { return SceneAt(false, 34000); }},
+      {"intro-5", [] { return SceneAt(false, 44000); }},
+      {"intro-6", [] { return SceneAt(false, 54000); }},
+      {"intro-7", [] { return SceneAt(false, 75000); }},
       {"outro", [] { return Scene(true, 150); }},
+      {"outro-2", [] { return SceneAt(true, 18000); }},
+      {"outro-3", [] { return SceneAt(true, 38000); }},
+      {"outro-4", [] { return SceneAt(true, 56000); }},
+      {"outro-5", [] { return SceneAt(true, 77000); }},
   };
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.name);
