@@ -10,7 +10,11 @@ from layouts import KIT, caption_class, plate, write
 
 def make_all():
     save_png(ui.panel(424, 410, seed=31), "gfx/gui/profileManager/panel.png")
-    save_png(ui.panel(424, 210, seed=33), "gfx/gui/profileName/panel.png")
+    # The prompt stands at y 320, 20 px below the panel's top, and spans
+    # almost its width: the board starts at the picture's top and its inner
+    # line runs close to the rim, without studs, so that the prompt stands
+    # inside that line with room around it.
+    save_png(ui.panel(424, 210, seed=33, top=1, inset=6, studs=False), "gfx/gui/profileName/panel.png")
     ref = "[txt/#LANG#/profileManager.txt|%d]"
     text = caption_class("dialogCaption", 26)
     text += plate("NEW", 326, 470, KIT + "dialog_leaf", ref % 1, "dialogCaption")

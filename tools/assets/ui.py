@@ -100,33 +100,35 @@ def checkbox(checked, state="normal", size=34):
     return render_svg(svg_doc(size, size, body, defs))
 
 
-def panel(w, h, seed=11, radius=22):
-    """A walnut board with a brass rim, brass studs and a soft shadow."""
+def panel(w, h, seed=11, radius=22, top=10, inset=13, studs=True):
+    """A walnut board with a brass rim, brass studs and a soft shadow; top is
+    the board's distance from the picture's top (the shadow falls below and
+    right), inset the engraved inner line's from the board's edge."""
     m = 10  # margin for the shadow
-    bw, bh = w - 2 * m, h - 2 * m - 4
+    bw, bh = w - 2 * m, h - top - m - 4
     defs = (lin_grad("wood", [(0, mix(WALNUT, "#6A4428", 0.35)), (0.5, WALNUT), (1, WALNUT_DARK)]) +
             lin_grad("rim", [(0, GOLD_LIGHT), (0.5, BRASS), (1, "#7A5418")]) +
             rad_grad("stud", [(0, GOLD_LIGHT), (0.6, BRASS), (1, "#6A4814")], 0.4, 0.35, 0.6) +
             rad_grad("sheen", [(0, "#FFE6B0", 0.10), (1, "#FFE6B0", 0)], 0.5, 0.0, 0.8) +
             grain_filter("grain", "0.006 0.09", seed, 0.28, 4) +
             shadow_filter("sh", 6, 7, 0.55) +
-            '<clipPath id="clip">%s</clipPath>' % rrect(m, m, bw, bh, radius))
-    body = rrect(m, m, bw, bh, radius, 'fill="#000" filter="url(#sh)"')
-    body += rrect(m, m, bw, bh, radius, 'fill="url(#wood)"')
+            '<clipPath id="clip">%s</clipPath>' % rrect(m, top, bw, bh, radius))
+    body = rrect(m, top, bw, bh, radius, 'fill="#000" filter="url(#sh)"')
+    body += rrect(m, top, bw, bh, radius, 'fill="url(#wood)"')
     body += ('<g clip-path="url(#clip)"><rect width="%d" height="%d" filter="url(#grain)"/>'
              '<rect width="%d" height="%d" fill="url(#sheen)"/></g>' % (w, h, w, h))
     # engraved inner line: dark groove with a light lower edge
-    inset = 13
-    body += rrect(m + inset, m + inset, bw - 2 * inset, bh - 2 * inset, radius - 8,
+    body += rrect(m + inset, top + inset, bw - 2 * inset, bh - 2 * inset, radius - 8,
                   'fill="none" stroke="#1A0F08" stroke-opacity="0.6" stroke-width="1.5"')
-    body += rrect(m + inset + 1, m + inset + 1.5, bw - 2 * inset - 2, bh - 2 * inset - 2, radius - 8,
+    body += rrect(m + inset + 1, top + inset + 1.5, bw - 2 * inset - 2, bh - 2 * inset - 2, radius - 8,
                   'fill="none" stroke="%s" stroke-opacity="0.18" stroke-width="1"' % GOLD_LIGHT)
-    body += rrect(m + 2, m + 2, bw - 4, bh - 4, radius - 2,
+    body += rrect(m + 2, top + 2, bw - 4, bh - 4, radius - 2,
                   'fill="none" stroke="url(#rim)" stroke-width="4"')
-    body += rrect(m, m, bw, bh, radius, 'fill="none" stroke="%s" stroke-width="1.8" stroke-opacity="0.9"' % INK)
-    body += rrect(m + 4.5, m + 4.5, bw - 9, bh - 9, radius - 4,
+    body += rrect(m, top, bw, bh, radius, 'fill="none" stroke="%s" stroke-width="1.8" stroke-opacity="0.9"' % INK)
+    body += rrect(m + 4.5, top + 4.5, bw - 9, bh - 9, radius - 4,
                   'fill="none" stroke="%s" stroke-width="1" stroke-opacity="0.7"' % INK)
-    for (sx, sy) in ((m + 12, m + 12), (m + bw - 12, m + 12), (m + 12, m + bh - 12), (m + bw - 12, m + bh - 12)):
+    corners = ((m + 12, top + 12), (m + bw - 12, top + 12), (m + 12, top + bh - 12), (m + bw - 12, top + bh - 12))
+    for (sx, sy) in corners if studs else ():
         body += ('<circle cx="%g" cy="%g" r="4.2" fill="url(#stud)" stroke="%s" stroke-width="1"/>'
                  % (sx, sy, INK))
     return render_svg(svg_doc(w, h, body, defs))
