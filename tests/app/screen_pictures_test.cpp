@@ -1,6 +1,8 @@
-// Every screen a player meets, drawn headless through its own loop with the
-// shipped assets, compared pixel for pixel with its reference picture under
-// tests/data/pictures/ (support/reference_picture.h says how to remake them).
+// The screens and states a player meets that the table below names, each
+// drawn headless through its own loop with the shipped assets and reached by
+// clicks, keys and time, compared pixel for pixel with its reference picture
+// under tests/data/pictures/ (support/reference_picture.h says how to remake
+// them).
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -54,7 +56,7 @@ std::shared_ptr<TPixmap> FrameAfter(Harness& h, int frames, const std::function<
   return h.LastFrame();
 }
 
-// The title screen with the players named (the first current), its five
+// The title screen with the players named, its five
 // picture pairs part-way through their cross-fades (which entering again
 // keeps), and the screens that open from it, each reached by clicks: the
 // settings at the given volumes, the players' list and the name entry. then
@@ -351,6 +353,7 @@ TEST(ScreenPictures, EveryScreenAPlayerMeetsIsDrawnAsItsReference) {
            return ClickIn(w, mainMenu->gui, "play", 30) + ClickIn(w, pickTryb->gui, "mesalor", 25) + 30;
          });
        }},
+      // Idle for the 20 s that bring the credits, in frames of a quarter second.
       {"credits", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return w.h().SetFrameMillis(250), 80 + 12; }); }},
       {"quit-unsaved", QuitUnsaved},
       {"loading", Loading},
