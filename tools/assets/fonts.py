@@ -1,7 +1,8 @@
 """The numbers face gfx/fonts/font2.ttf: Quicksand Bold (Debian's
-fonts-quicksand, OFL) made taller and narrower, with tight side bearings,
-so that clue numbers of small cells stand tall while two digits of one
-number sit close and neighbouring numbers keep wide room between them.
+fonts-quicksand, OFL) made taller and narrower, with tight side bearings
+but for the digits, so that clue numbers of small cells stand tall, two
+digits of one number stay two beside the shadow drawn under them, and
+neighbouring numbers keep wide room between them.
 Its line box is centred on the digits, so text centred by its height
 centres the digits. Renamed, as the licence asks of a modified font."""
 
@@ -20,15 +21,23 @@ FAMILY = "Sorvanta Numerals"
 TALL = (7 / 9) / 0.70
 NARROW = 0.80
 BEARING = 24  # font units each side of every glyph
+# The digits' own, narrower and wider apart: a clue's shadow lies 2 px right
+# of its face, so at the smallest clue size (14 px) two digits need about
+# 4 px between their faces for background to show between the first one's
+# shadow and the second (tools/check_assets measures it), while neighbouring
+# clues keep three times that room.
+DIGIT_BEARING = 130
+DIGIT_NARROW = 0.70
+DIGITS = ("zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine")
 MARGIN = 150  # font units of line box above and below the digits
 
 
-def _scaled(glyph):
+def _scaled(glyph, narrow):
     if glyph.isComposite():
         for c in glyph.components:
-            c.x, c.y = int(round(c.x * NARROW)), int(round(c.y * TALL))
+            c.x, c.y = int(round(c.x * narrow)), int(round(c.y * TALL))
     elif glyph.numberOfContours > 0:
-        glyph.coordinates.scale((NARROW, TALL))
+        glyph.coordinates.scale((narrow, TALL))
         glyph.coordinates.toInt()
     if hasattr(glyph, "program"):
         glyph.program = ttProgram.Program()
@@ -43,7 +52,7 @@ def numbers_face():
         if tag in font:
             del font[tag]
     for name in font.getGlyphOrder():
-        _scaled(glyf[name])
+        _scaled(glyf[name], DIGIT_NARROW if name in DIGITS else NARROW)
     for name in font.getGlyphOrder():
         g = glyf[name]
         g.recalcBounds(glyf)
@@ -51,14 +60,15 @@ def numbers_face():
         if g.numberOfContours == 0:
             hmtx[name] = (int(round(advance * NARROW)), 0)
             continue
-        shift = BEARING - g.xMin
+        bearing = DIGIT_BEARING if name in DIGITS else BEARING
+        shift = bearing - g.xMin
         if g.isComposite():
             for c in g.components:
                 c.x += shift
         else:
             g.coordinates.translate((shift, 0))
         g.recalcBounds(glyf)
-        hmtx[name] = (g.xMax - g.xMin + 2 * BEARING, g.xMin)
+        hmtx[name] = (g.xMax - g.xMin + 2 * bearing, g.xMin)
     top = int(round(700 * TALL)) + MARGIN
     hhea, os2 = font["hhea"], font["OS/2"]
     hhea.ascent, hhea.descent, hhea.lineGap = top, -MARGIN, 0

@@ -275,8 +275,8 @@ TEST_F(RealAssetsDraw, PicrossCluesReadOnEveryLandsBackground) {
 
 // Where one clue lies, drawn alone near (cx, cy) on mid grey: the box of its
 // yellow face, the box of all its ink (face and shadow), the widest run of
-// face-free columns inside its face box (the gap between its digits), and
-// its value.
+// columns inside its face box that no ink touches, the shadow's included
+// (the gap between its digits as drawn), and its value.
 struct ClueInk {
   int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
   int ix0 = 1 << 20, iy0 = 1 << 20, ix1 = -1, iy1 = -1;
@@ -284,8 +284,32 @@ struct ClueInk {
   int value = 0;
 };
 
-// Every shipped Picross level, its clues placed and drawn by the game: the
-// digits of the smallest cells are at least 11 px tall; neighbouring clues
+// The ink of the clue drawn near (cx, cy), within pitch - 1 px of it.
+ClueInk Scan(const Harness& h, float cx, float cy, int pitch, int value) {
+  ClueInk box;
+  box.value = value;
+  std::vector<char> inked(2 * pitch);
+  for (int y = FloatToInt(cy) - pitch + 1; y < FloatToInt(cy) + pitch; ++y)
+    for (int x = FloatToInt(cx) - pitch + 1; x < FloatToInt(cx) + pitch; ++x)
+      if (x >= 0 && y >= 0 && x < 1024 && y < 768 && !testing::Near(h.Pixel(x, y), 128, 128, 128, 24)) {
+        box.ix0 = std::min(box.ix0, x), box.ix1 = std::max(box.ix1, x);
+        box.iy0 = std::min(box.iy0, y), box.iy1 = std::max(box.iy1, y);
+        inked[x - FloatToInt(cx) + pitch] = 1;
+        if (testing::Near(h.Pixel(x, y), 255, 255, 0, 64)) {
+          box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
+          box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
+        }
+      }
+  for (int x = box.x0, run = 0; x <= box.x1; ++x)
+    run = inked[x - FloatToInt(cx) + pitch] ? 0 : run + 1, box.inner = std::max(box.inner, run);
+  return box;
+}
+
+// Every shipped Picross level, its clues placed and drawn by the game, and
+// every two-digit clue up to 25 at every cell size: the two digits keep a
+// column clear of all ink between them, the first's shadow included, so that
+// they read as two; the digits of the smallest cells are at least 11 px
+// tall; neighbouring clues
 // keep clear space between all their ink, shadows included: 3 px side by
 // side when both have two digits, and three times the gap between the
 // digits inside either; 2 px one above the other always (the
@@ -306,7 +330,7 @@ TEST_F(RealAssetsDraw, PicrossCluesStandTallApartAndClearOfTheirBackground) {
   struct Worst {
     double value;
     std::string where;
-  } height{1e9, ""}, across{1e9, ""}, apart{1e9, ""}, down{1e9, ""}, contrast{1e9, ""};
+  } height{1e9, ""}, across{1e9, ""}, apart{1e9, ""}, down{1e9, ""}, contrast{1e9, ""}, split{1e9, ""};
   auto note = [](Worst& w, double v, const std::string& where) {
     if (v < w.value) w = {v, where};
   };
@@ -350,24 +374,8 @@ TEST_F(RealAssetsDraw, PicrossCluesStandTallApartAndClearOfTheirBackground) {
       }
       h_.Frame();
       for (const auto& [at, cx, cy, value] : drawn) {
-        ClueInk box;
-        box.value = value;
-        std::vector<char> face(2 * pitch);
-        for (int y = FloatToInt(cy) - pitch + 1; y < FloatToInt(cy) + pitch; ++y)
-          for (int x = FloatToInt(cx) - pitch + 1; x < FloatToInt(cx) + pitch; ++x)
-            if (x >= 0 && y >= 0 && x < 1024 && y < 768 && !testing::Near(h_.Pixel(x, y), 128, 128, 128, 24)) {
-              box.ix0 = std::min(box.ix0, x), box.ix1 = std::max(box.ix1, x);
-              box.iy0 = std::min(box.iy0, y), box.iy1 = std::max(box.iy1, y);
-              if (testing::Near(h_.Pixel(x, y), 255, 255, 0, 64)) {
-                box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
-                box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
-                face[x - FloatToInt(cx) + pitch] = 1;
-              }
-            }
-        for (int x = box.x0, run = 0; x <= box.x1; ++x)
-          run = face[x - FloatToInt(cx) + pitch] ? 0 : run + 1, box.inner = std::max(box.inner, run);
         if (ink[at].size() < slot) ink[at].resize(slot);
-        ink[at][slot - 1] = box;
+        ink[at][slot - 1] = Scan(h_, cx, cy, pitch, value);
       }
     };
     std::size_t slots = 0;
@@ -385,6 +393,7 @@ TEST_F(RealAssetsDraw, PicrossCluesStandTallApartAndClearOfTheirBackground) {
         if (!a) continue;
         const std::string where = name + " (size " + std::to_string(level->size) + ")" + (line < rows ? " row " + std::to_string(line) : " column " + std::to_string(line - rows));
         if (level->size == smallest) note(height, a->y1 - a->y0 + 1, where);
+        if (a->value >= 10) note(split, a->inner, where);
         const bool isRow = line < rows;
         // the next clue outward in the same line, and the same slot of the next line
         const ClueInk* out = at(line, slot + 1);
@@ -409,6 +418,21 @@ TEST_F(RealAssetsDraw, PicrossCluesStandTallApartAndClearOfTheirBackground) {
         if (box.x1 >= 0)
           note(contrast, (0.2126 + 0.7152 + 0.05) / (Luminance(box.x0, box.y0, box.x1, box.y1) + 0.05), name + " at " + std::to_string(box.x0) + ", " + std::to_string(box.y0));
   }
+  // Two digits of one clue at every size, as the largest boards hold them.
+  for (int size = 0; size < static_cast<int>(TNumber::kFontSizes.size()); ++size)
+    for (int value = 10; value <= 25; ++value) {
+      TNumber clue;
+      clue.size = size;
+      clue.tiles.resize(static_cast<std::size_t>(value));
+      SetClsColor(128, 128, 128);
+      Cls();
+      ResetDraw();
+      clue.draw(512, 384);
+      h_.Frame();
+      note(split, Scan(h_, 512, 384, 40, value).inner, "size " + std::to_string(size) + ", " + std::to_string(value));
+    }
+  std::printf("the clear gap between the two digits of a clue, shadow included: %.0f px at least (%s)\n",
+              split.value, split.where.c_str());
   std::printf("Picross clue digits of the smallest cells (size %d): %.0f px tall at least (%s)\n", smallest,
               height.value, height.where.c_str());
   std::printf("neighbouring two-digit clues side by side: %.0f px of clear space at least (%s)\n", across.value,
@@ -418,6 +442,7 @@ TEST_F(RealAssetsDraw, PicrossCluesStandTallApartAndClearOfTheirBackground) {
   std::printf("neighbouring clues one above the other: %.0f px of clear space at least (%s)\n", down.value, down.where.c_str());
   std::printf("clues against their background: %.2f:1 at least (%s)\n", contrast.value,
               contrast.where.c_str());
+  EXPECT_GE(split.value, 1) << split.where;
   EXPECT_GE(height.value, 11) << height.where;
   EXPECT_GE(across.value, 3) << across.where;
   EXPECT_GE(apart.value, 3) << apart.where;
