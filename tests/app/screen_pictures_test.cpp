@@ -131,7 +131,8 @@ struct PlayScreen : test::PlayTest {
   }
   void TestBody() override {}
   // The level's loop after frames frames, the player on the given stage,
-  // level 3; once runs in the first frame of play, when the board has come in.
+  // level 3 (stage 0: the tutorial's first level, its tips pending); once
+  // runs in the first frame of play, when the board has come in.
   std::shared_ptr<TPixmap> After(const std::string& path, int frames, std::function<void(test::ScriptedGame&)> once,
                                  int stage = 2) {
     std::shared_ptr<TLevel> level;
@@ -291,8 +292,8 @@ std::shared_ptr<TPixmap> Scene(bool ending, int frames, int frameMs = 0) {
   return FrameAfter(world.h(), frames, [&] { ending ? outro->mainloop() : intro->mainloop(); });
 }
 // The scene of the intro, or the outro, that shows at ms after its start, in
-// frames of a quarter second.
-std::shared_ptr<TPixmap> SceneAt(bool ending, int ms) { return Scene(ending, ms / 250, 250); }
+// frames of half a second.
+std::shared_ptr<TPixmap> SceneAt(bool ending, int ms) { return Scene(ending, ms / 500, 500); }
 
 // The loading screen as the game starts, once the first three of its five
 // phases are done.
@@ -325,13 +326,16 @@ std::shared_ptr<TPixmap> MoreGames(bool clicked) {
 // The window closed on the title screen while no player's file can be
 // written and the system's box cannot open: the game asks in its window.
 std::shared_ptr<TPixmap> QuitUnsaved() {
-  return Menu(FromMenu::kMenu, 0, 0, [](menu_test::MenuWorld& world) {
+  ::testing::internal::CaptureStderr();  // each failed save's line
+  auto frame = Menu(FromMenu::kMenu, 0, 0, [](menu_test::MenuWorld& world) {
     SetAtomicWriteFaultForTests([](const std::string& step) { return step == "write" && (errno = ENOSPC); });
     shell_test::SetHome(myDocsFolder.c_str());  // the folder it names: "~"
     bindQuitQuestion([](const std::string&, const std::vector<std::string>&) { return kBoxFailed; });
     world.h().Wait(20).RequestQuit();
     return 30;
   });
+  ::testing::internal::GetCapturedStderr();
+  return frame;
 }
 
 TEST(ScreenPictures, EveryScreenAPlayerMeetsIsDrawnAsItsReference) {
@@ -377,7 +381,7 @@ TEST(ScreenPictures, EveryScreenAPlayerMeetsIsDrawnAsItsReference) {
       {"intro-3", [] { return SceneAt(false, 24000); }},
       {"intro-4", [] { return SceneAt(false, 34000); }},
       {"intro-5", [] { return SceneAt(false, 44000); }},
-      {"intro-6", [] { return SceneAt(false, 54000); }},
+      {"intro-6", [] { return SceneAt(false, 57000); }},
       {"intro-7", [] { return SceneAt(false, 75000); }},
       {"outro", [] { return Scene(true, 150); }},
       {"outro-2", [] { return SceneAt(true, 18000); }},
