@@ -85,5 +85,6 @@ def figures(font_data, sizes, shadow):
     for px in sizes:
         gap, pair = min(((a[0] - a[2] + b[1]) * px / upem, da + db)
                         for da, a in faces.items() for db, b in faces.items())
-        out.append(("clue digits %s at %d px clear of the first one's shadow, px" % (pair, px), gap - shadow, CLEAR))
+        out.append(("Picross clue digits \"%s\" at %d px, clear of the first one's shadow, px" % (pair, px), gap - shadow,
+                    CLEAR))
     return out
