@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,16 +94,22 @@ class TProfileManager : public TEkran {
   // made current; a damaged list file is moved aside first and the player
   // told.
   void findPlayersAgain(bool damaged);
+  // The folders of players this run read or saved, deleted or renamed
+  // since: moved aside whole (id.kept), so that they no longer read as
+  // players, also when a list is made again from the folders.
+  void keepLeftFoldersAside();
+  std::set<std::string> readFolders;
   // A player's file that reads as no player: moved aside and told; one
   // that cannot be moved keeps her folder hers, so it is never written over.
   void setAsideUnreadable(const std::string& id, const std::string& path);
   // Appends to profiles, in the order of ids, the players of those folders
-  // that read gives (none: not offered), read the most recently played
-  // first, the folder first (when listed) before all, until the screen's
-  // rows are full. The rest are left unread and as they are, named in a
-  // line; gives the notice that counts them, "" when none is.
-  std::string readMostRecent(const std::vector<std::string>& ids, const std::string& first,
-                             const std::function<std::shared_ptr<TProfile>(const std::string& id)>& read);
+  // that read gives (none: not offered), the folder first (when listed)
+  // read before all, then the others in the order of ids, or byDate the
+  // newest file first, until the screen's rows are full. The rest are left
+  // unread and as they are; gives the notice that names them as the
+  // players' screen does, "" when none is.
+  std::string readFirst(const std::vector<std::string>& ids, const std::string& first, bool byDate,
+                        const std::function<std::shared_ptr<TProfile>(const std::string& id)>& read);
   // What loading found to tell once it is done: the players renamed after
   // their folders, or not offered as their files name another's.
   std::string namedByFolder;
