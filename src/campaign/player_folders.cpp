@@ -1,6 +1,7 @@
 // The players found again from their folders, for a list file that cannot
 // be read: every folder whose name is a player's folder id; a damaged file
-// moved aside; and the eight players of a list, the most recently played.
+// moved aside; and the eight players a list keeps: the rows shown, or for a
+// list made anew the newest files.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -94,7 +95,8 @@ void TProfileManager::findPlayersAgain(bool damaged) {
   std::shared_ptr<TProfile> latest;
   const std::string tooMany = readFirst(PlayerFolderIds(&leftOut), "", true, [&](const std::string& id) {
     auto player = readPlayer(id, "The player folder " + id);
-    // Read the newest first: the first with a date is the one played last.
+    // Read the newest first: the first with a date was written last, as
+    // every save writes the current player last.
     if (player && !latest && LastPlayed(id)) latest = player;
     return player;
   });

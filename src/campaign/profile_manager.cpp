@@ -109,6 +109,7 @@ int TProfileManager::loadProfiles() {
   unavailable.clear();
   listLeftAsIs = false;
   namedByFolder.clear();
+  readFolders.clear();
   const std::string path = ProfilesListPath();
   if (SomethingAt(path)) {
     std::string why;

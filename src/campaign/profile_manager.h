@@ -52,8 +52,8 @@ class TProfileManager : public TEkran {
   // no name the name entry gives makes them.
   std::string txtNamedByFolder, txtFoldersLeftOut;
   // Told for a listed folder that gives no name, whose file names a player
-  // whose own folder holds another file; and, counted, for the players past
-  // the eight the list keeps.
+  // whose own folder another listed player has; and, named, for the players
+  // past the eight the list keeps.
   std::string txtNotOffered, txtPlayersLeftOut;
   // A damaged list file that could not be moved aside: not written over
   // in this run.
@@ -94,11 +94,12 @@ class TProfileManager : public TEkran {
   // made current; a damaged list file is moved aside first and the player
   // told.
   void findPlayersAgain(bool damaged);
-  // The folders of players this run read or saved, deleted or renamed
-  // since: moved aside whole (id.kept), so that they no longer read as
-  // players, also when a list is made again from the folders.
-  void keepLeftFoldersAside();
+  // The folders of players this run read or saved. One that no listed
+  // player has any longer (deleted, renamed) is moved aside whole (id.kept)
+  // at the next list save, so that it no longer reads as a player, also
+  // when a list is made again from the folders.
   std::set<std::string> readFolders;
+  void keepLeftFoldersAside();
   // A player's file that reads as no player: moved aside and told; one
   // that cannot be moved keeps her folder hers, so it is never written over.
   void setAsideUnreadable(const std::string& id, const std::string& path);
