@@ -343,17 +343,19 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   // The list names only a backup of Ada's, beside her own folder, or her
   // folder alone, written again by another copy once read: what her folder
   // holds that this run did not read there is kept aside whole before her
-  // save, whatever the files' dates, and told.
+  // save, whatever the files' dates, and told; when it cannot be moved,
+  // nothing is saved over it.
   const std::string backup = ProfilesFolder() + "/backup/profile.dat", mine = LoadBytes(ada);
   const std::string older = Replace(mine, "tool = 2", "tool = 1"), another = Replace(mine, "tool = 2", "tool = 3");
   const struct {
     const char* name;
     std::string listed, own;
-    bool backupNewer, rewritten;
+    bool backupNewer, rewritten, moveRefused = false;
   } cases[] = {{"a backup, her own file newer", "backup", mine, false, false},
                {"a backup dated newer than her own file", "backup", mine, true, false},
                {"a backup, Bob's file in her folder", "backup", LoadBytes(bob), false, false},
-               {"her own folder, written again by another copy", "65_100_97", mine, false, true}};
+               {"her own folder, written again by another copy", "65_100_97", mine, false, true},
+               {"a backup, her folder not to be moved", "backup", mine, false, false, true}};
   int n = 0;
   for (const auto& c : cases) {
     test::WriteFile(backup, older);
@@ -364,13 +366,17 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
     test::StdoutLines([&] {
       m = home.start();
       if (c.rewritten) test::WriteFile(ada, another);
+      if (c.moveRefused) SetMoveAsideFaultForTests([] { return true; });
       m->saveProfiles();
+      SetMoveAsideFaultForTests(nullptr);
     });
     const std::string keptAs = "65_100_97.kept" + (++n > 1 ? "-" + std::to_string(n) : "");
     EXPECT_EQ(home.names(*m), std::vector<std::string>{"Ada"}) << c.name;
-    EXPECT_EQ(LoadBytes(ProfilesFolder() + "/" + keptAs + "/profile.dat"), c.rewritten ? another : c.own) << c.name;
-    EXPECT_EQ(LoadBytes(ada), c.rewritten ? mine : older) << c.name;
-    EXPECT_EQ(takeWaitingMessage(), "65_100_97 kept as " + keptAs + ".") << c.name;
+    EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
+              c.moveRefused ? "" : c.rewritten ? another : c.own)
+        << c.name;
+    EXPECT_EQ(LoadBytes(ada), c.moveRefused ? c.own : c.rewritten ? mine : older) << c.name;
+    EXPECT_EQ(takeWaitingMessage(), c.moveRefused ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
   }
 }
 
