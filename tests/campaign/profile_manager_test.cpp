@@ -259,28 +259,18 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
     sixtyFive += " profile" + std::to_string(n) + " = \"" + (n < 65 ? "1_" + std::to_string(n) : "74") + "\"\n";
   const std::vector<std::string> firstEight = {"A", "B", "C", "D", "E", "F", "G", "H"},
                                  newest = {"C", "D", "E", "F", "G", "H", "I", "J"};
-  const auto namedI = [](TProfileManager& m) { m.askName = [](auto, auto, int, int, auto) { return std::string("I"); }; };
-  const std::function<void(TProfileManager&)> newI = [&](TProfileManager& m) {
-    namedI(m);
-    m.goNew(nullptr);
-  };
-  const std::function<void(TProfileManager&)> renameToI = [&](TProfileManager& m) {
-    namedI(m);
-    m.goRename();
-    m.goOk();
-  };
   const std::string iAndJ = ": Profiles/73, Profiles/74\n", aAndB = ": Profiles/65, Profiles/66\n";
   const struct {
     std::optional<std::string> list;  // none: the saved one
     int current;
     std::vector<std::string> names;
     std::string picked, told, line;
-    std::function<void(TProfileManager&)> then = nullptr;  // done once started, then saved
+    std::string then = "";  // once started, before the save: a new player I, or the current one renamed I
   } cases[] = {
       {{}, 1, firstEight, "A", "I, J left out.", iAndJ},
       {{}, 10, {"A", "B", "C", "D", "E", "F", "G", "J"}, "J", "H, I left out.", ": Profiles/72, Profiles/73\n"},
-      {{}, 1, firstEight, "A", "I, J left out.", iAndJ, newI},
-      {{}, 1, firstEight, "A", "I, J left out.", iAndJ, renameToI},
+      {{}, 1, firstEight, "A", "I, J left out.", iAndJ, "new"},
+      {{}, 1, firstEight, "A", "I, J left out.", iAndJ, "rename"},
       {"", 10, newest, "J", "Found in #. Kept as profiles.dat.damaged. A, B left out.", aAndB},
       {"-", 10, newest, "J", "A, B left out.", aAndB},  // no list
       {sixtyFive + "}\n", 10, newest, "J", "Found in #. Kept as profiles.dat.damaged. A, B left out.", aAndB}};
@@ -296,13 +286,16 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
     EXPECT_EQ(std::make_pair(home.names(*m), m->profile->name), std::make_pair(c.names, c.picked)) << printed;
     EXPECT_EQ(takeWaitingMessage(), Replace(c.told, "#", myDocsFolder)) << printed;
     EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
+    m->askName = [](auto, auto, int, int, auto) { return std::string("I"); };
     test::StdoutLines([&] {
-      if (c.then) c.then(*m);
+      if (c.then == "new") m->goNew(nullptr);
+      if (c.then == "rename") m->goRename();
       m->saveProfiles();
     });
-    EXPECT_EQ(takeWaitingMessage(), c.then ? "73 kept as 73.kept." : "") << printed;
-    EXPECT_EQ(LoadBytes(c.then ? ProfilesFolder() + "/73.kept/profile.dat" : PlayerFilePath("73")), i) << printed;
-    EXPECT_EQ(c.then ? c.names : home.names(*home.start()), c.names) << printed;
+    const bool kept = !c.then.empty();
+    EXPECT_EQ(takeWaitingMessage(), kept ? "73 kept as 73.kept." : "") << printed;
+    EXPECT_EQ(LoadBytes(kept ? ProfilesFolder() + "/73.kept/profile.dat" : PlayerFilePath("73")), i) << printed;
+    EXPECT_EQ(kept ? c.names : home.names(*home.start()), c.names) << printed;
     EXPECT_EQ(LoadBytes(PlayerFilePath("66")), b);
   }
 }
