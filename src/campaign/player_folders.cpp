@@ -1,6 +1,7 @@
 // The players found again from their folders, for a list file that cannot
 // be read: every folder whose name is a player's folder id; a damaged file
-// moved aside; and the eight players of a list, the most recently played.
+// moved aside; and the eight players a list keeps: the rows shown, or for a
+// list made anew the newest files.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -41,13 +42,15 @@ std::optional<std::filesystem::file_time_type> LastPlayed(const std::string& id)
   return written;
 }
 
-std::string TProfileManager::readMostRecent(
-    const std::vector<std::string>& ids, const std::string& first,
+std::string TProfileManager::readFirst(
+    const std::vector<std::string>& ids, const std::string& first, bool byDate,
     const std::function<std::shared_ptr<TProfile>(const std::string& id)>& read) {
-  // Every save writes the current player last, so the newest file is who
-  // played last; equal dates keep the order of ids.
+  // Every save writes the listed players in order, the current one last:
+  // the newest file is hers, and the dates say nothing of play besides.
+  // Equal dates keep the order of ids.
   std::vector<std::pair<std::optional<std::filesystem::file_time_type>, size_t>> order;
-  for (size_t k = 0; k < ids.size(); ++k) order.emplace_back(ids[k] == first ? std::nullopt : LastPlayed(ids[k]), k);
+  for (size_t k = 0; k < ids.size(); ++k)
+    order.emplace_back(ids[k] == first || !byDate ? std::nullopt : LastPlayed(ids[k]), k);
   std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
     if ((ids[a.second] == first) != (ids[b.second] == first)) return ids[a.second] == first;
     return a.first > b.first;  // a date before none
@@ -64,16 +67,21 @@ std::string TProfileManager::readMostRecent(
   auto at = [&](const std::string& id) { return std::find(ids.begin(), ids.end(), id); };
   std::stable_sort(unavailable.begin(), unavailable.end(),
                    [&](const std::string& a, const std::string& b) { return at(a) < at(b); });
-  std::string names;
+  std::string folders, names;
   size_t count = 0;
   for (size_t k = 0; k < ids.size(); ++k) {
     if (players[k]) profiles.push_back(players[k]);
-    if (unread[k]) names.append(count++ ? ", " : "").append("Profiles/" + ids[k]);
+    if (!unread[k]) continue;
+    const std::string name = NameFromId(ids[k]);
+    names.append(count ? ", " : "").append(name.empty() ? "Profiles/" + ids[k] : name);
+    folders.append(count++ ? ", " : "").append("Profiles/" + ids[k]);
   }
   if (!count) return "";
   Print("More players than the " + std::to_string(kMaxPlayers) +
-        " the list holds; left out, their folders as they are: " + names);
-  return Replace(Replace(txtPlayersLeftOut, "#COUNT#", std::to_string(count)), "#WHERE#", shownFolder(myDocsFolder));
+        " the list holds; left out, their folders as they are: " + folders);
+  return Replace(Replace(Replace(txtPlayersLeftOut, "#COUNT#", std::to_string(count)), "#WHERE#",
+                         shownFolder(myDocsFolder)),
+                 "#NAMES#", names);
 }
 
 void TProfileManager::findPlayersAgain(bool damaged) {
@@ -85,9 +93,10 @@ void TProfileManager::findPlayersAgain(bool damaged) {
   }
   std::vector<std::string> leftOut;
   std::shared_ptr<TProfile> latest;
-  const std::string tooMany = readMostRecent(PlayerFolderIds(&leftOut), "", [&](const std::string& id) {
+  const std::string tooMany = readFirst(PlayerFolderIds(&leftOut), "", true, [&](const std::string& id) {
     auto player = readPlayer(id, "The player folder " + id);
-    // Read the newest first: the first with a date is the one played last.
+    // Read the newest first: the first with a date was written last, as
+    // every save writes the current player last.
     if (player && !latest && LastPlayed(id)) latest = player;
     return player;
   });

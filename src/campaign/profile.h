@@ -140,6 +140,11 @@ class TProfile {
   // hold all it read. What it gave is only part of the player, not to be
   // offered nor saved over her.
   bool fileBroken = false;
+  // Her "profile.dat" as this run last read it or wrote it, and where: a
+  // save replaces that file and no other. Whatever else stands in the
+  // folder it goes to (a player not read, one deleted, a copy put there by
+  // hand, a file another copy wrote) is first kept aside whole, and told.
+  std::string ownPath, ownText;
   // True when the last Save wrote every file; else the errno of its first failure.
   bool lastSaveOk = false;
   int saveError = 0;
@@ -182,6 +187,9 @@ inline constexpr std::u32string_view kRefusedNameChars = U"\"{}()[]+-= *!@#$%^&\
 bool NameEntryCouldGive(const std::string& name);
 // The folder that holds every player's folder and the list file.
 std::string ProfilesFolder();
+// Nothing there, or a folder holding nothing of a player's but damaged
+// files kept aside: an empty folder a full disk left is no player's.
+bool HoldsNoPlayer(const std::string& folder);
 // A damaged count never makes more records than this.
 inline constexpr int kMaxProfileRecords = 1000;
 

@@ -1,11 +1,13 @@
 // A player's folder on disk: "profile.dat" and the levels in progress.
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "campaign/campaign_links.h"
 #include "campaign/profile.h"
 #include "campaign/save_notice.h"
+#include "core/folders.h"
 #include "core/globals.h"
 #include "formats/bounded_count.h"
 #include "formats/rcm_file.h"
@@ -128,9 +130,47 @@ void writeRecords(TProfile& player, TRCMFile& file) {
   player._Save_Tutorial(file);
 }
 
+// The text of the file at path; none when it cannot be read.
+std::optional<std::string> textAt(const std::string& path) {
+  if (FileType(path) != 1) return std::nullopt;
+  try {
+    return LoadText(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+// Before player saves into folder: a folder holding files of a player
+// this run did not read or write there as hers is moved aside whole, and
+// told. False, errno the cause, when it could not be: nothing is written.
+// Something not a folder in the way fails the save as it is.
+bool keepOthersAside(TProfile& player, const std::string& folder) {
+  const std::string path = folder + "/profile.dat";
+  if (FileType(folder) != 2 || HoldsNoPlayer(folder)) return true;
+  if (path == player.ownPath && textAt(path) == player.ownText) return true;
+  errno = 0;
+  const std::string aside = KeepDamagedAside(folder, "The folder of a player not read", kKeptSuffix);
+  if (aside.empty()) {
+    if (errno == 0) errno = EEXIST;
+    return false;
+  }
+  tellKeptAside(player.name, folder, aside);
+  return true;
+}
+
 }  // namespace
 
 std::string ProfilesFolder() { return myDocsFolder + "/Profiles"; }
+
+bool HoldsNoPlayer(const std::string& folder) {
+  if (!SomethingAt(folder)) return true;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return false;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->path().filename().string().rfind(std::string("profile.dat") + kDamagedSuffix, 0) != 0) return false;
+  return !error;
+}
 
 int TProfile::_Save_Data(TRCMFile& file) {
   file.setString("profile::data::name", name);
@@ -188,6 +228,12 @@ int TProfile::Save() {
   }
   auto file = createRCMFile();
   const std::string folder = ProfilesFolder() + "/" + id;
+  if (!keepOthersAside(*this, folder)) {
+    saveError = errno;
+    Print("Not saving over the player's folder " + folder + ", which holds files not read");
+    playerSaveFailed(saveError, folder);
+    return 0;
+  }
   // Parents too: a "Profiles" that a full disk kept from being made at
   // start-up is made once there is room.
   if (FileType(folder) == 0 && !CreateDir(folder, true)) {
@@ -199,11 +245,15 @@ int TProfile::Save() {
   writeRecords(*this, *file);
   // "profile.dat" first: the level files then follow the position it names,
   // and without it they are left as they were, with the old one.
-  lastSaveOk = SaveText(file->toText(), folder + "/profile.dat");
-  if (lastSaveOk)
+  const std::string text = file->toText();
+  lastSaveOk = SaveText(text, folder + "/profile.dat");
+  if (lastSaveOk) {
+    ownPath = folder + "/profile.dat";
+    ownText = text;
     _Save_Level();
-  else
+  } else {
     saveError = errno;
+  }
   if (lastSaveOk) {
     savedId = id;
   } else {
@@ -255,6 +305,8 @@ int TProfile::_Load_Tutorial(TRCMFile& file) {
 
 int TProfile::Load(const std::string& path) {
   auto file = loadRCMFile(path);
+  ownPath = path;
+  ownText = textAt(path).value_or("");
   _Load_Data(*file);
   _Load_Stages_Picross(*file);
   _Load_Stages_Fill(*file);

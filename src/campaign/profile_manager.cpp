@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
-#include <system_error>
 #include <unordered_map>
 
 #include "campaign/save_notice.h"
@@ -75,6 +74,20 @@ bool readsBackWhole(const TRCMFile& file) {
   return back.holdsAllOf(file);
 }
 
+// A listed entry with no folder behind it (a digit lost, a blank added, a
+// name in place of a folder id): damage that would drop her for good; none
+// when every entry has one. What stands there but cannot be read now is
+// hers, away; a folder holding only her damaged file kept aside, left out.
+std::optional<std::string> entryWithoutFolder(const TRCMFile& file) {
+  const int n = std::min(FloatToInt(file.getFloat("profiles::i")), kMaxListedPlayers);
+  for (int k = 1; k <= n; ++k) {
+    const std::string id = file.getString("profiles::profile" + std::to_string(k));
+    if (id == "." || id == ".." || id.find('/') != std::string::npos || !SomethingAt(ProfilesFolder() + "/" + id))
+      return id;
+  }
+  return std::nullopt;
+}
+
 // The list file, when it can be read whole as one; else none, with why.
 std::shared_ptr<TRCMFile> readableList(const std::string& path, std::string& why) {
   why = WhyUnreadable(path, kMaxListBytes, "a list");
@@ -84,31 +97,9 @@ std::shared_ptr<TRCMFile> readableList(const std::string& path, std::string& why
     why = "no list in it";
   else if (file->broken || !readsBackWhole(*file))
     why = "damaged: it does not read back whole";
+  else if (const auto id = entryWithoutFolder(*file))
+    why = "damaged: its entry \"" + *id + "\" names no player's folder";
   return why.empty() ? file : nullptr;
-}
-
-// Nothing there, or a folder holding nothing of a player's but damaged
-// files kept aside: an empty folder a full disk left is no player away.
-bool holdsNoPlayer(const std::string& folder) {
-  if (!SomethingAt(folder)) return true;
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) return false;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (it->path().filename().string().rfind(std::string("profile.dat") + kDamagedSuffix, 0) != 0) return false;
-  return !error;
-}
-
-// Whether the folder target holds a player not read in this run, whom
-// player, read from the folder id, would be saved over: a file naming
-// another, one that cannot be read, or a newer one of hers.
-bool holdsOtherPlayer(const std::string& target, const TProfile& player, const std::string& id) {
-  if (holdsNoPlayer(ProfilesFolder() + "/" + target)) return false;
-  const std::string path = PlayerFilePath(target);
-  if (FileType(path) != 1 || !Readable(path)) return true;
-  auto file = loadRCMFile(path);
-  const auto there = LastPlayed(target), here = LastPlayed(id);
-  return file->broken || file->getString("profile::data::name") != player.name || !there || !here || *there > *here;
 }
 
 }  // namespace
@@ -118,6 +109,7 @@ int TProfileManager::loadProfiles() {
   unavailable.clear();
   listLeftAsIs = false;
   namedByFolder.clear();
+  readFolders.clear();
   const std::string path = ProfilesListPath();
   if (SomethingAt(path)) {
     std::string why;
@@ -135,6 +127,7 @@ int TProfileManager::loadProfiles() {
   }
   if (!profile && !profiles.empty()) profile = profiles.front();
   if (!namedByFolder.empty()) noticeAtFrameEnd(namedByFolder);
+  for (const auto& player : profiles) readFolders.insert(player->savedId);
   loaded = true;
   return 0;
 }
@@ -152,17 +145,17 @@ void TProfileManager::readListed(const TRCMFile& file) {
     if (picked == i) pickedId = id;
     ids.push_back(std::move(id));
   }
-  const std::string tooMany = readMostRecent(ids, pickedId, [&](const std::string& id) -> std::shared_ptr<TProfile> {
+  const std::string tooMany = readFirst(ids, pickedId, false, [&](const std::string& id) -> std::shared_ptr<TProfile> {
     const std::string listed = "Player " + std::to_string(numbers[id]) + " of the list";
     auto player = readPlayer(id, listed);
     if (!player) return nullptr;
     // A folder whose name gives no name keeps the name of its file, whose
-    // folder the next save writes: never one another player is read from,
-    // nor one that holds a player not read.
+    // folder the next save writes: never one another listed player is read
+    // from or saved to. What else stands there her save keeps aside.
     const std::string target = player->GetId();
-    if (target != id && (numbers.count(target) || saving.count(target) || holdsOtherPlayer(target, *player, id))) {
+    if (target != id && (numbers.count(target) || saving.count(target))) {
       Print(listed + " (" + id + ") would be saved over the folder " + target +
-            " of another player, or a newer file of hers: not offered, kept in the list");
+            " of another listed player: not offered, kept in the list");
       const std::string text =
           Replace(Replace(Replace(txtNotOffered, "#FOLDER#", shownFolder(ProfilesFolder() + "/" + id)), "#OTHER#",
                           shownFolder(ProfilesFolder() + "/" + target)),
@@ -186,7 +179,7 @@ std::shared_ptr<TProfile> TProfileManager::readPlayer(const std::string& id, con
   // be read now (a link to a drive not mounted), keeps its player listed,
   // not offered, until her files are back.
   if (FileType(path) != 1 || !Readable(path)) {
-    if (holdsNoPlayer(ProfilesFolder() + "/" + id)) {
+    if (HoldsNoPlayer(ProfilesFolder() + "/" + id)) {
       Print(listed + " has no file (" + path + "), left out");
     } else {
       Print(listed + " cannot be read now (" + path + "), kept in the list");
@@ -241,6 +234,7 @@ int TProfileManager::saveProfiles() {
   for (auto& player : profiles)
     if (player != profile) player->Save();
   if (profile && std::find(profiles.begin(), profiles.end(), profile) != profiles.end()) profile->Save();
+  keepLeftFoldersAside();
   for (auto& player : profiles) {
     // The list names the folder of the last complete save; a player never
     // saved whole has no folder to name yet.
@@ -262,6 +256,27 @@ int TProfileManager::saveProfiles() {
     playerSaveFailed(cause, ProfilesListPath());
   }
   return 0;
+}
+
+void TProfileManager::keepLeftFoldersAside() {
+  std::set<std::string> kept(unavailable.begin(), unavailable.end());
+  for (const auto& player : profiles) {
+    kept.insert(player->savedId);
+    readFolders.insert(player->savedId);
+  }
+  for (auto it = readFolders.begin(); it != readFolders.end();) {
+    if (kept.count(*it)) {
+      ++it;
+      continue;
+    }
+    // Moved whole, so that nothing of hers is lost and no list made again
+    // from the folders offers her; one that cannot be moved is tried again.
+    // A folder no name gives (a backup listed by hand) is found by no list.
+    const std::string folder = ProfilesFolder() + "/" + *it;
+    const bool left = NameFromId(*it).empty() || HoldsNoPlayer(folder) ||
+                      !KeepDamagedAside(folder, "The folder of a player deleted or renamed", kKeptSuffix).empty();
+    it = left ? readFolders.erase(it) : std::next(it);
+  }
 }
 
 int TProfileManager::Check() {
@@ -310,6 +325,7 @@ int TProfileManager::goOk() {
 int TProfileManager::goDelete() {
   // The question names the player, so that the choice can be checked.
   if (!profile || !askYesNo(Replace(txtAreYouSure, "#NAME#", profile->name), shared_from_this())) return 0;
+  readFolders.insert(profile->savedId);
   profiles.remove(profile);
   profile = profiles.empty() ? nullptr : profiles.front();
   return 0;

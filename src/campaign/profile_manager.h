@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,8 @@ class TProfileManager : public TEkran {
   // no name the name entry gives makes them.
   std::string txtNamedByFolder, txtFoldersLeftOut;
   // Told for a listed folder that gives no name, whose file names a player
-  // whose own folder holds another file; and, counted, for the players past
-  // the eight the list keeps.
+  // whose own folder another listed player has; and, named, for the players
+  // past the eight the list keeps.
   std::string txtNotOffered, txtPlayersLeftOut;
   // A damaged list file that could not be moved aside: not written over
   // in this run.
@@ -93,16 +94,23 @@ class TProfileManager : public TEkran {
   // made current; a damaged list file is moved aside first and the player
   // told.
   void findPlayersAgain(bool damaged);
+  // The folders of players this run read or saved. One that no listed
+  // player has any longer (deleted, renamed) is moved aside whole (id.kept)
+  // at the next list save, so that it no longer reads as a player, also
+  // when a list is made again from the folders.
+  std::set<std::string> readFolders;
+  void keepLeftFoldersAside();
   // A player's file that reads as no player: moved aside and told; one
   // that cannot be moved keeps her folder hers, so it is never written over.
   void setAsideUnreadable(const std::string& id, const std::string& path);
   // Appends to profiles, in the order of ids, the players of those folders
-  // that read gives (none: not offered), read the most recently played
-  // first, the folder first (when listed) before all, until the screen's
-  // rows are full. The rest are left unread and as they are, named in a
-  // line; gives the notice that counts them, "" when none is.
-  std::string readMostRecent(const std::vector<std::string>& ids, const std::string& first,
-                             const std::function<std::shared_ptr<TProfile>(const std::string& id)>& read);
+  // that read gives (none: not offered), the folder first (when listed)
+  // read before all, then the others in the order of ids, or byDate the
+  // newest file first, until the screen's rows are full. The rest are left
+  // unread and as they are; gives the notice that names them as the
+  // players' screen does, "" when none is.
+  std::string readFirst(const std::vector<std::string>& ids, const std::string& first, bool byDate,
+                        const std::function<std::shared_ptr<TProfile>(const std::string& id)>& read);
   // What loading found to tell once it is done: the players renamed after
   // their folders, or not offered as their files name another's.
   std::string namedByFolder;

@@ -79,6 +79,7 @@ void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& file) {
   run.tryAgain = readTxtData(file, 20);
   run.quitAnyway = readTxtData(file, 21);
   run.moved = readTxtData(file, 22);
+  run.keptAside = readTxtData(file, 29);
   if (run.holding && !run.told && !run.notice.empty()) tell(run.heldCause);
 }
 
@@ -100,6 +101,16 @@ void playerSaveFailed(int cause, const std::string& what) {
     return;
   }
   tell(cause);
+}
+
+void tellKeptAside(const std::string& name, const std::string& folder, const std::string& aside) {
+  Print("The player folder " + folder + " held files not read in this run; kept as " + aside + " before " + name +
+        " is saved there");
+  const std::string text = Replace(Replace(Replace(Replace(saveNoticeRun().keptAside, "#FOLDER#", StripDir(folder)),
+                                                       "#KEPT#", StripDir(aside)),
+                                               "#WHERE#", shownFolder(ExtractDir(folder))),
+                                       "#NAME#", name);
+  noticeAtFrameEnd(text);
 }
 
 void clearFailedSaves() { failures() = FailedSaves{}; }

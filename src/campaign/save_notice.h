@@ -11,7 +11,8 @@ class TTxtFile;
 
 // The notice and its reasons: lines 13 to 18 of the profiles screen's
 // texts; the question at quitting and its answers, lines 19 to 21; the
-// reason for a folder moved away, line 22. A failure that came before them
+// reason for a folder moved away, line 22; a folder kept aside before a
+// save, line 29. A failure that came before them
 // (the settings written at the first start) is told now.
 void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& texts);
 // The notice for a write that failed with the errno cause; it names the
@@ -25,13 +26,16 @@ void playerSaveFailed(int cause, const std::string& what = "");
 // cause of a failure that came before the texts, held for them. A run
 // starts from the defaults.
 struct SaveNoticeRun {
-  std::string notice, full, forbidden, readOnly, inTheWay, other, atQuit, tryAgain, quitAnyway, moved;
+  std::string notice, full, forbidden, readOnly, inTheWay, other, atQuit, tryAgain, quitAnyway, moved, keptAside;
   bool told = false;
   bool holding = false;
   int heldCause = 0;
 };
 SaveNoticeRun& saveNoticeRun();
 
+// The player's folder held files she did not read or write in this run,
+// kept aside as aside before her save: told, where the player looks.
+void tellKeptAside(const std::string& name, const std::string& folder, const std::string& aside);
 // A message at the end of the frame (tellPlayerAtFrameEnd): after any that
 // already waits, in a pop-up of its own.
 void noticeAtFrameEnd(const std::string& text);

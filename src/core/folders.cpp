@@ -70,9 +70,9 @@ std::string GetSpecialFolder() { return ""; }
 
 void systemSetup() { GetDataFolders(); }
 
-std::string KeepDamagedAside(const std::string& path, const std::string& what) {
+std::string KeepDamagedAside(const std::string& path, const std::string& what, const char* suffix) {
   for (int n = 1; n <= 9; ++n) {
-    std::string aside = path + kDamagedSuffix;
+    std::string aside = path + suffix;
     if (n > 1) aside.append("-").append(std::to_string(n));
     if (SomethingAt(aside)) continue;
     if (MoveAside(path, aside)) return aside;

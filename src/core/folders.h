@@ -27,12 +27,15 @@ void ResetDataFolderCauseForTests();
 // The per-user folder under home; without a home folder, the working folder.
 std::string DataFolderFor(const std::string& home);
 
-// What a damaged file kept aside has appended to its name.
+// What a damaged file kept aside has appended to its name; and a player's
+// folder kept aside whole, that a save would otherwise write over.
 inline constexpr char kDamagedSuffix[] = ".damaged";
+inline constexpr char kKeptSuffix[] = ".kept";
 // Moves a damaged file (what names it in the line printed) beside itself
-// as path.damaged, then -2 to -9, never over an earlier one kept there; the
-// path it went to, "" when it could not be moved and stays as it is.
-std::string KeepDamagedAside(const std::string& path, const std::string& what);
+// as path.damaged (or path + suffix), then -2 to -9, never over an earlier
+// one kept there; the path it went to, "" when it could not be moved and
+// stays as it is.
+std::string KeepDamagedAside(const std::string& path, const std::string& what, const char* suffix = kDamagedSuffix);
 
 // Why the data file at path, of at most most bytes, cannot be read: "not a
 // file", "empty", "<N> bytes, too large for <what>" or "may not be read";

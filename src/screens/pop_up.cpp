@@ -58,6 +58,11 @@ void TPopUp::prepare(const std::string& text, std::shared_ptr<TEkran> screen, in
 }
 
 int TPopUp::mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, int showNo) {
+  if (const auto parts = showNo ? std::vector<std::string>{} : pages(text); parts.size() > 1) {
+    int answer = 0;
+    for (const std::string& part : parts) answer = mainLoop(part, screen, 0);
+    return answer;
+  }
   prepare(text, std::move(screen), showNo);
   runScreenLoop(
       *this,
@@ -130,7 +135,36 @@ TPopUp::TMessage TPopUp::message(const std::string& text) const {
     out += piece + " ";
   }
   if (!out.empty()) out.pop_back();
-  return {last, cutToRoom(out)};
+  std::string shortened = cutToRoom(out);
+  const bool cut = shortened != out;
+  return {last, std::move(shortened), cut};
+}
+
+std::vector<std::string> TPopUp::pages(const std::string& text) const {
+  if (!message(text).cut) return {text};
+  const std::vector<std::string> words = rozbijTekst(text, " ", "", "");
+  const auto endsSentence = [](const std::string& word) {
+    return !word.empty() && (word.back() == '.' || word.back() == '?' || word.back() == '!');
+  };
+  std::vector<std::string> out;
+  for (size_t from = 0; from < words.size();) {
+    std::string page = words[from], whole;
+    size_t end = from + 1, sentenceEnd = 0;
+    for (;; page += " " + words[end++]) {
+      if (endsSentence(words[end - 1])) {
+        sentenceEnd = end;
+        whole = page;
+      }
+      if (end == words.size() || message(page + " " + words[end]).cut) break;
+    }
+    if (end < words.size() && sentenceEnd) {
+      end = sentenceEnd;
+      page = whole;
+    }
+    out.push_back(page);
+    from = end;
+  }
+  return out;
 }
 
 std::string TPopUp::cutToRoom(const std::string& text) {

@@ -4,6 +4,7 @@
 // that asks, which stays visible, dimmed.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ekran.h"
 
@@ -29,6 +30,8 @@ class TPopUp : public TEkran {
   void update() override;
   void prepare(const std::string& text, std::shared_ptr<TEkran> screen, int showNo);
   // Runs the dialog until it has faded out after an answer; returns it.
+  // A notice too long for one goes on in the next (pages), the last's
+  // answer given.
   int mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, int showNo);
   // How a message is drawn: in the dialog's own font, unless it would run
   // over the buttons or past the box's sides in it (a long notice, a name
@@ -38,8 +41,13 @@ class TPopUp : public TEkran {
   struct TMessage {
     std::shared_ptr<TImageFont> font;
     std::string text;
+    bool cut = false;  // cut short: the pop-up would not show all of it
   };
   TMessage message(const std::string& text) const;
+  // A notice as pop-ups shown one after the other, each read whole: ended
+  // where a sentence ends, when one does on it, else after the words that
+  // fit. A word that no pop-up holds is cut there.
+  std::vector<std::string> pages(const std::string& text) const;
   // A message laid out in the selected font, cut after the lines that fit
   // above the buttons.
   static std::string cutToRoom(const std::string& text);

@@ -29,7 +29,9 @@ struct ListHome {
   ListHome() {
     myDocsFolder = root.path();
     std::filesystem::create_directories(ProfilesFolder());
+    saveNoticeRun().keptAside = "#FOLDER# kept as #KEPT#.";
   }
+  ~ListHome() { saveNoticeRun().keptAside.clear(); }
   // A fresh manager, as at the next start.
   std::shared_ptr<TProfileManager> start() {
     auto manager = std::make_shared<TProfileManager>();
@@ -41,15 +43,29 @@ struct ListHome {
     manager->txtNamedByFolder = "#FOLDER# named #OTHER#, read as #NAME#.";
     manager->txtFoldersLeftOut = "Left out: #FOLDERS#.";
     manager->txtNotOffered = "#FOLDER# names #NAME#, kept from #OTHER#.";
-    manager->txtPlayersLeftOut = "#COUNT# left out.";
+    manager->txtPlayersLeftOut = "#NAMES# left out.";
     manager->loadProfiles();
     return manager;
   }
+  // Saved as the game saves them, each file dated after the one before
+  // whatever the disk clock's grain: before each write, the files already
+  // there are made a second older.
   std::shared_ptr<TProfileManager> withPlayers(std::initializer_list<const char*> names, int current) {
     auto manager = start();
     for (auto name : names) manager->CreateNewProfile(name);
     manager->profile = *std::next(manager->profiles.begin(), current - 1);
+    SetAtomicWriteFaultForTests([](const std::string& step) {
+      if (step != "open") return false;
+      std::error_code error;
+      for (const auto& file : std::filesystem::recursive_directory_iterator(ProfilesFolder(), error)) {
+        const auto written = file.last_write_time(error);
+        if (!error && file.is_regular_file(error))
+          std::filesystem::last_write_time(file.path(), written - std::chrono::seconds(1), error);
+      }
+      return false;
+    });
     manager->saveProfiles();
+    SetAtomicWriteFaultForTests(nullptr);
     return manager;
   }
   std::vector<std::string> names(const TProfileManager& m) const {
@@ -100,11 +116,17 @@ TEST(ProfileList, DamagedListsGiveASoundStart) {
   const std::vector<Case> cases = {
       {list("2", "0", both), ab, "A", false},
       {list("2", "9", both), ab, "A", false},
-      {list("3", "3", " profile1 = \"65\"\n profile2 = \"99\"\n profile3 = \"66\"\n"), ab, "B", false},
-      // A list that names fewer players than its count, or names one twice,
-      // or holds what a save would not write back (a garbled key, a number
-      // past int's range), has lost players to damage: the players are found
-      // from their folders, the current one by her file being written last.
+      // A list that names a folder where no player's is (a digit lost, a
+      // blank added, a name for a folder id, an emptied entry), or fewer
+      // players than its count, or one twice, or holds what a save would not
+      // write back (a garbled key, a number past int's range), has lost
+      // players to damage: the players are found from their folders, the
+      // current one by her file being written last.
+      {list("3", "3", " profile1 = \"65\"\n profile2 = \"99\"\n profile3 = \"66\"\n"), abc, "B", true},
+      {list("2", "1", " profile1 = \"65\"\n profile2 = \"6\"\n"), abc, "B", true},
+      {list("2", "1", " profile1 = \"65\"\n profile2 = \"66 \"\n"), abc, "B", true},
+      {list("2", "1", " profile1 = \"65\"\n profile2 = \"B\"\n"), abc, "B", true},
+      {list("2", "1", " profile1 = \"65\"\n profile2 = \"\"\n"), abc, "B", true},
       {list("3", "2", " profile1 = \"65\"\n profile2 = \"65\"\n profile3 = \"66\"\n"), abc, "B", true},
       {list("1000000000", "2", both), abc, "B", true},
       {list("1e30", "-1e30", both), abc, "B", true},
@@ -122,20 +144,7 @@ TEST(ProfileList, DamagedListsGiveASoundStart) {
   };
   for (const auto& c : cases) {
     ListHome home;
-    // Each write later than the one before, whatever the disk clock's
-    // grain: before each, the files already there are made a second older.
-    SetAtomicWriteFaultForTests([](const std::string& step) {
-      if (step != "open") return false;
-      std::error_code error;
-      for (const auto& file : std::filesystem::recursive_directory_iterator(ProfilesFolder(), error)) {
-        const auto written = file.last_write_time(error);
-        if (!error && file.is_regular_file(error))
-          std::filesystem::last_write_time(file.path(), written - std::chrono::seconds(1), error);
-      }
-      return false;
-    });
     home.withPlayers({"A", "B", "C"}, 2);
-    SetAtomicWriteFaultForTests(nullptr);
     test::WriteFile(ProfilesListPath(), c.list);
     for (int n = 1; c.asideTaken && n <= 9; ++n)
       test::WriteFile(test::KeptAsideName(ProfilesListPath(), n), "earlier");
@@ -239,49 +248,62 @@ TEST(ProfileList, AFileDatedInTheFutureIsNotTheLastWritten) {
 }
 
 // The list keeps what the players' screen holds: eight, the current one
-// and those played last; the rest are left out, named and counted, their
-// folders as they were, however many there are.
-TEST(ProfileList, AListOfMoreThanEightKeepsThosePlayedLast) {
+// and the others in list order, the rows a player could see; only a list
+// made anew goes by the dates the game's saves give, the current player's
+// newest. The rest are named as the screen names them, their folders as
+// they were, also once a save lands in one (a new player of her name, a
+// rename): it is kept aside first, and told.
+TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
   std::string sixtyFive = "profiles {\n i = 65\n";  // no folder there but J's
   for (int n = 1; n <= 65; ++n)
     sixtyFive += " profile" + std::to_string(n) + " = \"" + (n < 65 ? "1_" + std::to_string(n) : "74") + "\"\n";
-  const std::vector<std::string> newest = {"C", "D", "E", "F", "G", "H", "I", "J"};
+  const std::vector<std::string> firstEight = {"A", "B", "C", "D", "E", "F", "G", "H"},
+                                 newest = {"C", "D", "E", "F", "G", "H", "I", "J"};
+  const std::string iAndJ = ": Profiles/73, Profiles/74\n", aAndB = ": Profiles/65, Profiles/66\n";
   const struct {
-    std::optional<std::string> list;  // none: the saved one, A picked
+    std::optional<std::string> list;  // none: the saved one
+    int current;
     std::vector<std::string> names;
-    std::string current, told, line;
+    std::string picked, told, line;
+    std::string then = "";  // once started, before the save: a new player I, or the current one renamed I
   } cases[] = {
-      {{}, {"A", "D", "E", "F", "G", "H", "I", "J"}, "A", "2 left out.", ": Profiles/66, Profiles/67\n"},
-      {"", newest, "J", "Found in #. Kept as profiles.dat.damaged. 2 left out.", ": Profiles/65, Profiles/66\n"},
-      {"-", newest, "J", "2 left out.", ": Profiles/65, Profiles/66\n"},  // no list
-      {sixtyFive + "}\n", {"J"}, "J", "", ""}};
+      {{}, 1, firstEight, "A", "I, J left out.", iAndJ},
+      {{}, 10, {"A", "B", "C", "D", "E", "F", "G", "J"}, "J", "H, I left out.", ": Profiles/72, Profiles/73\n"},
+      {{}, 1, firstEight, "A", "I, J left out.", iAndJ, "new"},
+      {{}, 1, firstEight, "A", "I, J left out.", iAndJ, "rename"},
+      {"", 10, newest, "J", "Found in #. Kept as profiles.dat.damaged. A, B left out.", aAndB},
+      {"-", 10, newest, "J", "A, B left out.", aAndB},  // no list
+      {sixtyFive + "}\n", 10, newest, "J", "Found in #. Kept as profiles.dat.damaged. A, B left out.", aAndB}};
   for (const auto& c : cases) {
     ListHome home;
-    home.withPlayers({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, 10);
-    for (int n = 0; n < 10; ++n)  // A played first, J last
-      std::filesystem::last_write_time(PlayerFilePath(std::to_string(65 + n)),
-                                       std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10 - n));
-    const std::string b = LoadBytes(PlayerFilePath("66"));
-    test::WriteFile(ProfilesListPath(),
-                    c.list.value_or(Replace(LoadBytes(ProfilesListPath()), "Profile = 10", "Profile = 1")));
+    home.withPlayers({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, c.current);
+    const std::string b = LoadBytes(PlayerFilePath("66")), i = LoadBytes(PlayerFilePath("73"));
+    if (c.list) test::WriteFile(ProfilesListPath(), *c.list);
     if (c.list == "-") std::filesystem::remove(ProfilesListPath());
     std::shared_ptr<TProfileManager> m;
     std::string printed;
     for (auto& line : test::StdoutLines([&] { m = home.start(); })) printed += line + "\n";
-    EXPECT_EQ(std::make_pair(home.names(*m), m->profile->name), std::make_pair(c.names, c.current)) << printed;
+    EXPECT_EQ(std::make_pair(home.names(*m), m->profile->name), std::make_pair(c.names, c.picked)) << printed;
     EXPECT_EQ(takeWaitingMessage(), Replace(c.told, "#", myDocsFolder)) << printed;
     EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
-    test::StdoutLines([&] { m->saveProfiles(); });
-    EXPECT_EQ(home.names(*home.start()), c.names) << printed;
+    m->askName = [](auto, auto, int, int, auto) { return std::string("I"); };
+    test::StdoutLines([&] {
+      if (c.then == "new") m->goNew(nullptr);
+      if (c.then == "rename") m->goRename();
+      m->saveProfiles();
+    });
+    const bool kept = !c.then.empty();
+    EXPECT_EQ(takeWaitingMessage(), kept ? "73 kept as 73.kept." : "") << printed;
+    EXPECT_EQ(LoadBytes(kept ? ProfilesFolder() + "/73.kept/profile.dat" : PlayerFilePath("73")), i) << printed;
+    EXPECT_EQ(kept ? c.names : home.names(*home.start()), c.names) << printed;
     EXPECT_EQ(LoadBytes(PlayerFilePath("66")), b);
   }
 }
 
 // A player is her folder: a file copied in from another player's folder is
 // read as the player her folder names, told once, and saved where it was
-// read. A listed folder no name makes, whose file names a listed player, or
-// one on disk that holds another player or a newer file of hers, is not
-// offered, and told, so it is never saved over her.
+// read. A listed folder no name makes, whose file names a listed player, is
+// not offered, and told, so that neither is saved over the other.
 TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   ListHome home;
   auto m = home.withPlayers({"Ada", "Bob"}, 2);
@@ -311,36 +333,50 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"ada-copy"}));
   const std::string own = ProfilesFolder() + "/65_100_97";
   EXPECT_EQ(takeWaitingMessage(), ProfilesFolder() + "/ada-copy names Ada, kept from " + own + ".");
-  // The list names only a backup of Ada's, beside her own folder.
+  // The list names only a backup of Ada's, beside her own folder, or her
+  // folder alone, written again by another copy once read: what her folder
+  // holds that this run did not read there is kept aside whole before her
+  // save, whatever the files' dates, and told; when it cannot be moved,
+  // nothing is saved over it.
   const std::string backup = ProfilesFolder() + "/backup/profile.dat", mine = LoadBytes(ada);
-  const std::string older = Replace(mine, "tool = 2", "tool = 1");
+  const std::string older = Replace(mine, "tool = 2", "tool = 1"), another = Replace(mine, "tool = 2", "tool = 3");
   const struct {
     const char* name;
-    std::string own;
-    bool ownNewer, offered;
-  } cases[] = {
-      {"hers, newer", mine, true, false}, {"hers, older", mine, false, true}, {"Bob's", LoadBytes(bob), false, false}};
+    std::string listed, own;
+    bool backupNewer, rewritten, moveRefused = false;
+  } cases[] = {{"a backup, her own file newer", "backup", mine, false, false},
+               {"a backup dated newer than her own file", "backup", mine, true, false},
+               {"a backup, Bob's file in her folder", "backup", LoadBytes(bob), false, false},
+               {"her own folder, written again by another copy", "65_100_97", mine, false, true},
+               {"a backup, her folder not to be moved", "backup", mine, false, false, true}};
+  int n = 0;
   for (const auto& c : cases) {
     test::WriteFile(backup, older);
     test::WriteFile(ada, c.own);
-    std::filesystem::last_write_time(c.ownNewer ? backup : ada,
+    std::filesystem::last_write_time(c.backupNewer ? ada : backup,
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
+    test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"" + c.listed + "\"\n}\n");
     test::StdoutLines([&] {
       m = home.start();
+      if (c.rewritten) test::WriteFile(ada, another);
+      if (c.moveRefused) SetMoveAsideFaultForTests([] { return true; });
       m->saveProfiles();
+      SetMoveAsideFaultForTests(nullptr);
     });
-    EXPECT_EQ(home.names(*m).size(), c.offered ? 1u : 0u) << c.name;
-    EXPECT_EQ(LoadBytes(ada), c.offered ? older : c.own) << c.name;
-    EXPECT_EQ(takeWaitingMessage(), c.offered ? "" : ProfilesFolder() + "/backup names Ada, kept from " + own + ".")
+    const std::string keptAs = "65_100_97.kept" + (++n > 1 ? "-" + std::to_string(n) : "");
+    EXPECT_EQ(home.names(*m), std::vector<std::string>{"Ada"}) << c.name;
+    EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
+              c.moveRefused ? "" : c.rewritten ? another : c.own)
         << c.name;
+    EXPECT_EQ(LoadBytes(ada), c.moveRefused ? c.own : c.rewritten ? mine : older) << c.name;
+    EXPECT_EQ(takeWaitingMessage(), c.moveRefused ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
   }
 }
 
 // A player whose folder stands there but cannot be read at start (a link
 // to a drive not mounted, an empty mount point) is not offered, yet the
 // list keeps her through every save; she is back once her files are. A
-// folder that is gone altogether is no player.
+// folder that is gone altogether is no player: the list is made again.
 TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   namespace fs = std::filesystem;
   struct Case {
@@ -385,21 +421,41 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   fs::remove_all(ProfilesFolder() + "/66");
   std::shared_ptr<TProfileManager> m;
   test::StdoutLines([&] { m = gone.start(); });
+  takeWaitingMessage();
   m->saveProfiles();
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65\"\n}\n\n");
   // Nor does the default player take the folder of one who is away; but an
-  // empty folder (a first start on a full disk) is nobody's.
-  for (const bool empty : {false, true}) {
+  // empty folder (a first start on a full disk) is nobody's, and one of a
+  // player the list does not name is kept aside whole before the save.
+  const std::string id = "80_76_65_89_69_82";
+  const struct {
+    std::string holds;
+    const char* name;
+    bool away;
+  } rows[] = {{"", "PLAYER", false}, {"levelPicross.lvl", "PLAYER2", true}, {"profile.dat", "PLAYER", false}};
+  for (const auto& row : rows) {
     ListHome away;
     away.withPlayers({"PLAYER"}, 1);
-    const std::string folder = ProfilesFolder() + "/80_76_65_89_69_82";
-    fs::remove_all(folder);
-    fs::create_directory(folder);
-    if (!empty) test::WriteFile(folder + "/levelPicross.lvl", "");
-    test::StdoutLines([&] { m = away.start(); });
-    m->Check();
-    EXPECT_EQ(m->profile->name, empty ? "PLAYER" : "PLAYER2");
-    EXPECT_EQ(m->unavailable.empty(), empty);
+    const std::string folder = ProfilesFolder() + "/" + id, whole = LoadBytes(folder + "/profile.dat");
+    const bool unlisted = row.holds == "profile.dat";
+    if (unlisted) {
+      test::WriteFile(ProfilesListPath(), "profiles {\n i = 0\n pickedProfile = 0\n}\n");
+    } else {
+      fs::remove_all(folder);
+      fs::create_directory(folder);
+      if (!row.holds.empty()) test::WriteFile(folder + "/" + row.holds, "");
+    }
+    std::vector<std::string> told;
+    test::StdoutLines([&] {
+      m = away.start();
+      m->Check();
+      m->saveProfiles();
+    });
+    while (messageWaiting()) told.push_back(takeWaitingMessage());
+    EXPECT_EQ(m->profile->name, row.name) << row.holds;
+    EXPECT_EQ(m->unavailable.empty(), !row.away) << row.holds;
+    EXPECT_EQ(test::ReadFile(folder + ".kept/profile.dat"), unlisted ? whole : "") << row.holds;
+    EXPECT_EQ(std::count(told.begin(), told.end(), id + " kept as " + id + ".kept."), unlisted ? 1 : 0) << row.holds;
   }
 }
 
@@ -562,7 +618,9 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   m->goRename();
   m->goOk();
   EXPECT_EQ(FileType(ProfilesFolder() + "/90/levelPicross.lvl"), 1);
-  EXPECT_EQ(FileType(ProfilesFolder() + "/65/profile.dat"), 1);  // the old folder stays
+  // The old folder is kept aside whole: nothing is lost, and no list made
+  // again brings the old name back.
+  EXPECT_EQ(FileType(ProfilesFolder() + "/65.kept/profile.dat"), 1);
   auto next = home.start();
   EXPECT_EQ(home.names(*next), (std::vector<std::string>{"Z", "B"}));
   EXPECT_EQ(campaign_test::Marker(next->profile->levelPicross), 7);
@@ -575,6 +633,10 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   EXPECT_EQ(asked, "Delete Z?");  // the question names whom it deletes
   EXPECT_EQ(next->profile->name, "B");
   next->saveProfiles();
+  EXPECT_EQ(FileType(ProfilesFolder() + "/90.kept/levelPicross.lvl"), 1);
+  test::WriteFile(ProfilesListPath(), "");
+  test::StdoutLines([&] { EXPECT_EQ(home.names(*home.start()), std::vector<std::string>{"B"}); });
+  takeWaitingMessage();
   next->askName = [](auto, auto, int first, int, auto) { return std::string(first ? "" : "Z"); };
   next->goNew(nullptr);
   EXPECT_EQ(next->profile->name, "Z");

@@ -145,6 +145,25 @@ TEST_F(PopUpTest, EveryMessageFitsItsBoxAndAShortOneKeepsTheDialogsSize) {
   }
   const std::string cut = fitsItsBox(text + text).text;
   EXPECT_EQ(cut.substr(cut.size() - 3), "...") << "a message cut short says so";
+  // A notice goes on in the next pop-up instead, each read whole, ending
+  // where a sentence does when one ends on it.
+  std::string sentences = "Saved again.";
+  for (int n = 0; n < 12; ++n) sentences += " Saved word word again word word again word word again word again.";
+  for (const std::string& notice : {sentences, text + " " + text}) {
+    const std::vector<std::string> parts = popUp->pages(notice);
+    std::string joined;
+    for (const std::string& part : parts) {
+      EXPECT_FALSE(popUp->message(part).cut) << part;
+      EXPECT_TRUE(notice != sentences || part.back() == '.') << part;
+      joined += (joined.empty() ? "" : " ") + part;
+    }
+    EXPECT_EQ(joined, notice);
+    ASSERT_GT(parts.size(), 1u);
+    world.h().Wait(20).HitKey(KEY_ENTER);
+    for (size_t n = 1; n < parts.size(); ++n) world.h().Wait(60).HitKey(KEY_ENTER);
+    showInfo(notice, back);
+    EXPECT_EQ(popUp->txt, parts.back());
+  }
 }
 
 }  // namespace
