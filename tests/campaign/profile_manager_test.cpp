@@ -509,6 +509,9 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
       {"a line feed inside a level line", inserted(level, "\n"), 0},
       {"NULs inside a string", everywhere("NORMAL", std::string("N\0\0\0\0L", 6)), 0},
       {"a key garbled by hand", everywhere("tool", "t00l"), 0},
+      {"a group's name garbled, hiding her records", everywhere("stagesPicross", "stagesPicrosx"), 0},
+      {"a field twice", inserted(at("tool"), "tool = 2\n\t\t"), 0},
+      {"a number where her data holds text", everywhere("\"NORMAL\"", "5"), 0},
       // Kept for the later build that may write them, where they stood.
       {"keys and a group of no field, in her data, a stage record and her file",
        inserted(at("\ttutorial"), "\tachievements {\n\t\tstars = 3\n\t}\n\n")
