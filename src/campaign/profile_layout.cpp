@@ -143,8 +143,9 @@ class Judge {
 
   // Records prefix + n numbered 1 to count: none past it; none missing
   // unless mayLack.
-  void records(const std::map<std::string, const TRCMEntry*>& entries, const std::map<std::string, const TRCMGroup*>& groups,
-               const std::string& prefix, long long count, bool mayLack) {
+  void records(const std::map<std::string, const TRCMEntry*>& entries,
+               const std::map<std::string, const TRCMGroup*>& groups, const std::string& prefix, long long count,
+               bool mayLack) {
     long long held = 0;
     const auto number = [&](const std::string& name) {
       if (const long long n = recordNumber(name, prefix); n > 0) {
