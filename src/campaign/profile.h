@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/states.h"
 #include "puzzle/board/ruleset.h"
@@ -18,6 +19,8 @@ class TLevel;
 class TStage;
 class TTutorialTip;
 class TRCMFile;
+class TRCMEntry;
+class TRCMGroup;
 
 class TProfileLevel {
  public:
@@ -135,16 +138,28 @@ class TProfile {
   // the player was read from; empty while the player has none on disk. The
   // player list names the player by it.
   std::string savedId;
-  // The last Load found that "profile.dat" does not read back whole: the
-  // reader found it broken (TRCMFile::broken), or the next save would not
-  // hold all it read. What it gave is only part of the player, not to be
-  // offered nor saved over her.
+  // The last Load found damage in "profile.dat": the reader did not take it
+  // as it stands (TRCMFile::broken), or it holds what no save writes, as
+  // values (ReadsAsAPlayer: a record lost within its count costs wins).
+  // What it gave is only part of the player, not to be offered nor saved
+  // over her.
   bool fileBroken = false;
   // Her "profile.dat" as this run last read it or wrote it, and where: a
   // save replaces that file and no other. Whatever else stands in the
   // folder it goes to (a player not read, one deleted, a copy put there by
   // hand, a file another copy wrote) is first kept aside whole, and told.
   std::string ownPath, ownText;
+  // A key or group of her file that is no field of hers, as a later build
+  // may write: the next save writes it back where it stood, so that build
+  // finds it again. One inside a stage record goes with the record.
+  struct UnknownPart {
+    std::vector<std::string> at;                 // the group it stood in, from the top
+    TProfileStages TProfile::*stages = nullptr;  // or in a record of this list:
+    std::weak_ptr<TProfileStage> stage;
+    std::shared_ptr<TRCMEntry> entry;  // a key, or
+    std::shared_ptr<TRCMGroup> group;  // a group
+  };
+  std::vector<UnknownPart> unknownParts;
   // True when the last Save wrote every file; else the errno of its first failure.
   bool lastSaveOk = false;
   int saveError = 0;

@@ -6,6 +6,7 @@
 
 #include "campaign/campaign_links.h"
 #include "campaign/profile.h"
+#include "campaign/profile_layout.h"
 #include "campaign/save_notice.h"
 #include "core/folders.h"
 #include "core/globals.h"
@@ -47,8 +48,8 @@ void saveStages(TRCMFile& file, const TProfileStages& stages, const std::string&
   }
 }
 
-// A count from the file; missing records read as zeros, as before, but a
-// damaged count no longer fills memory.
+// A count from the file; missing records read as zeros (the file is then
+// damaged: ReadsAsAPlayer), and a damaged count never fills memory.
 int recordCount(const TRCMFile& file, const std::string& key) {
   return boundedCount(readInt(file, key), kMaxProfileRecords, key);
 }
@@ -122,13 +123,17 @@ std::shared_ptr<TLevel> loadLevelFile(const std::string& path, const TProfile::P
   return LoadLevel(*file, path);
 }
 
-// The records "profile.dat" holds, as a save writes them.
-void writeRecords(TProfile& player, TRCMFile& file) {
+}  // namespace
+
+void WriteProfileRecords(TProfile& player, TRCMFile& file) {
   player._Save_Data(file);
   player._Save_Stages_Picross(file);
   player._Save_Stages_Fill(file);
   player._Save_Tutorial(file);
+  WriteUnknownParts(player, file);
 }
+
+namespace {
 
 // The text of the file at path; none when it cannot be read.
 std::optional<std::string> textAt(const std::string& path) {
@@ -242,7 +247,7 @@ int TProfile::Save() {
     playerSaveFailed(saveError, folder);
     return 0;
   }
-  writeRecords(*this, *file);
+  WriteProfileRecords(*this, *file);
   // "profile.dat" first: the level files then follow the position it names,
   // and without it they are left as they were, with the old one.
   const std::string text = file->toText();
@@ -311,12 +316,7 @@ int TProfile::Load(const std::string& path) {
   _Load_Stages_Picross(*file);
   _Load_Stages_Fill(*file);
   _Load_Tutorial(*file);
-  // The next save writes what was read: what it would not hold (a record
-  // past its count, a value that is no number of its field, a tip the
-  // tutorial does not know, a key of no field) it would lose.
-  TRCMFile back;
-  writeRecords(*this, back);
-  fileBroken = file->broken || !back.holdsAllOf(*file);
+  fileBroken = !ReadsAsAPlayer(*file, *this) || file->broken;
   _Load_Levels(ExtractDir(path));
   return 0;
 }

@@ -37,6 +37,34 @@ std::string withoutBlanks(const std::string& text) {
   return kept;
 }
 
+// A key or group name as one is written: visible ASCII, none of the
+// format's own quote and comma (braces and "=" never reach it).
+bool nameAsWritten(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (c <= ' ' || c > '~' || c == '"' || c == ',') return false;
+  return true;
+}
+
+// Whether the reader took an entry's line as it stands, as values: one "=",
+// a key as one is written, no value lost after a last comma, each value of
+// a number entry one whole number (written "01" or "1.0", it is the number
+// 1 all the same), each of a string entry quoted as the writer quotes it,
+// after one blank, holding nothing the writer would drop.
+bool takenAsWritten(const std::string& line, const TRCMEntry& entry) {
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos || line.find('=', equals + 1) != std::string::npos) return false;
+  const std::string values = line.substr(equals + 1);
+  const std::string trimmed = Trim(values);
+  if (!nameAsWritten(entry._id) || (!trimmed.empty() && trimmed.back() == ',')) return false;
+  for (const std::string& piece : rozbijTekstQ(values, ",", "", "")) {
+    const bool quoted = piece.size() >= 3 && (piece[0] == ' ' || piece[0] == '\t') && piece[1] == '"' &&
+                        piece.find('"', 2) == piece.size() - 1;
+    if (entry._type == RCM_number_ ? !IsNumberText(piece) : !quoted) return false;
+  }
+  return entry.writesWhole();
+}
+
 // A control character no saved file holds: any but TAB, LF and CR.
 bool controlByte(unsigned char c) {
   return c == 0x7F || (c < ' ' && c != '\t' && c != '\n' && c != '\r');
@@ -156,7 +184,7 @@ std::shared_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
     ++chars;
     if (c == '{') {
       // The writer puts a group's name, and nothing else, before its brace.
-      if (hasEquals || !visible) broken = true;
+      if (hasEquals || !nameAsWritten(Trim(line))) broken = true;
       auto sub = std::make_shared<TRCMGroup>(Trim(line));
       open.back().group->_listaGrup.push_back(sub);
       open.push_back({sub, chars});
@@ -171,11 +199,11 @@ std::shared_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
       hasEquals = visible = false;
     } else if (c == '\n') {
       if (hasEquals) {
-        auto entry = readEntry(Trim(line));
-        // What the writer would not write back as it stands is lost at the
-        // next save; the root's entries are never written.
-        if (open.size() == 1 || !entry->writesWhole() || withoutBlanks(line) != withoutBlanks(entry->toTxt()))
-          broken = true;
+        const std::string trimmed = Trim(line);
+        auto entry = readEntry(trimmed);
+        // What the reader did not take as it stands is lost at the next
+        // save; the root's entries are never written.
+        if (open.size() == 1 || !takenAsWritten(trimmed, *entry)) broken = true;
         open.back().group->_listaWpisow.push_back(std::move(entry));
         line.clear();
         hasEquals = visible = false;

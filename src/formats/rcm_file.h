@@ -22,16 +22,20 @@ class TRCMFile {
   std::string _path;      // the path last given to Load
   std::string _realPath;  // its absolute form
   std::string _txt;       // the text last read
-  // Set by Load when the text does not read back whole, so that what the
-  // file gave is only part of it (all read without a word, as stored files
-  // expect, but for the first): braces that do not balance (reported,
-  // nothing read), a group whose text ends inside it, a "}" that closes the
-  // top before the text ends; a line the writer would not write back as it
-  // stands, blanks and line ends aside: an entry whose values lose or change
-  // characters in reading, one of the root, a line without "=", a group
-  // opened inside an entry's line or without a name, text before a "}" or
-  // after the last line break; or a control character other than TAB, CR
-  // and LF, which no saved file holds.
+  // Set by Load when the reader did not take the text as it stands, so that
+  // what the file gave is only part of it (all read without a word, as
+  // stored files expect, but for the first): braces that do not balance
+  // (reported, nothing read), a group whose text ends inside it, a "}" that
+  // closes the top before the text ends; an entry whose values lose or
+  // change characters in reading (a number value that is no whole number, a
+  // string value not quoted as the writer quotes it, a second "=", a value
+  // lost after a last comma), one of the root, a line without "=", a group
+  // opened inside an entry's line, text before a "}" or after the last line
+  // break; a key or group name that is empty or holds a byte no written
+  // name holds (a blank, a quote, a comma, one past ASCII); or a control
+  // character other than TAB, CR and LF, which no saved file holds. Values
+  // are compared as values: spacing, line ends, "01" or "1.0" for 1 are no
+  // damage.
   bool broken = false;
 
   // Writes the file (atomically); a failed write is reported. Returns 0.

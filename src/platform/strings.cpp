@@ -206,10 +206,12 @@ std::string FloatToText(double value) {
   return buf;
 }
 
-double TextToFloat(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size() && IsSpace(s[i])) ++i;
-  const std::size_t begin = i;
+namespace {
+
+// The end of the decimal number that starts at begin (optional sign, digits
+// with an optional decimal point, optional exponent), or begin when none does.
+std::size_t NumberEnd(const std::string& s, std::size_t begin) {
+  std::size_t i = begin;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t digits = 0;
   while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
@@ -217,7 +219,7 @@ double TextToFloat(const std::string& s) {
     ++i;
     while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
   }
-  if (digits == 0) return 0.0;
+  if (digits == 0) return begin;
   std::size_t end = i;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     std::size_t j = i + 1;
@@ -227,10 +229,25 @@ double TextToFloat(const std::string& s) {
       end = j;
     }
   }
+  return end;
+}
+
+}  // namespace
+
+double TextToFloat(const std::string& s) {
+  std::size_t begin = 0;
+  while (begin < s.size() && IsSpace(s[begin])) ++begin;
+  const std::size_t end = NumberEnd(s, begin);
+  if (end == begin) return 0.0;
   // The prefix is checked above, so strtod cannot read hex, "inf" or "nan".
   const std::string number = s.substr(begin, end - begin);
   if (CLocale() == static_cast<locale_t>(0)) return std::strtod(number.c_str(), nullptr);
   return strtod_l(number.c_str(), nullptr, CLocale());
+}
+
+bool IsNumberText(const std::string& s) {
+  const std::string number = Trim(s);
+  return !number.empty() && NumberEnd(number, 0) == number.size();
 }
 
 int TextToInt(const std::string& s) {

@@ -24,6 +24,8 @@ int Len(const std::string& s);
 std::string FloatToText(double value);
 // Longest leading decimal number after leading white space; 0 when there is none.
 double TextToFloat(const std::string& s);
+// Whether s, blanks at its ends aside, is one such number and nothing else.
+bool IsNumberText(const std::string& s);
 // Leading white space, optional sign, decimal digits; saturates on overflow.
 int TextToInt(const std::string& s);
 // Truncation toward zero; NaN gives 0, values out of range saturate.

@@ -69,7 +69,7 @@ TEST(ProfileFile, RoundTripKeepsRecordsLevelsAndTips) {
     p.QUEST_GetStageData(6)->unlocked = 1;
     p.QUEST_GetStageData(7)->storyRead = 1;
   }
-  p.lekcjeTutoriala = {tip, nullptr, tip};
+  p.lekcjeTutoriala = {tip, nullptr, tip, Tip("TIP-GONE")};
   p.levelPicross = home.level(1, 77);
   p.levelFill = home.level(0, 88);
   p.Save();
@@ -100,9 +100,12 @@ TEST(ProfileFile, RoundTripKeepsRecordsLevelsAndTips) {
       ++a;
     }
   }
-  // An unknown tip keeps its place as an empty entry; the count stays.
-  ASSERT_EQ(q->lekcjeTutoriala.size(), 3u);
+  // A tip the tutorial does not know (or a tutorial file that could not
+  // be read) keeps its place as an empty entry, and is no damage; the count
+  // stays, though no tip key stands for the empty entry saved.
+  ASSERT_EQ(q->lekcjeTutoriala.size(), 4u);
   EXPECT_EQ(q->lekcjeTutoriala.front(), tip);
+  EXPECT_FALSE(q->fileBroken);
   EXPECT_EQ(Marker(q->levelPicross), 77);
   EXPECT_EQ(Marker(q->levelFill), 88);
 }

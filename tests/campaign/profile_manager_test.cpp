@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
+#include <regex>
+#include <sstream>
 
+#include "campaign/profile_layout.h"
 #include "campaign/profile_manager.h"
 #include "campaign_test_support.h"
 #include "core/dialogs.h"
@@ -187,7 +192,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   namespace fs = std::filesystem;
   ListHome home;
   home.withPlayers({"A", "B", "C"}, 3);
-  test::WriteFile(ProfilesFolder() + "/65/profile.dat", "profile {\n data {\n  name = \"B\"\n }\n}\n");
+  test::WriteFile(ProfilesFolder() + "/65/profile.dat", LoadBytes(PlayerFilePath("66")));
   fs::remove_all(ProfilesFolder() + "/67");
   fs::create_directory_symlink(home.root / "drive", ProfilesFolder() + "/67");  // a drive not mounted
   fs::create_directory(ProfilesFolder() + "/notes");
@@ -459,16 +464,35 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   }
 }
 
-// Text as a saved file's lines, in no order: without blanks, line ends and
-// empty lines, upper-cased as every lookup of a key or a tip is.
-std::vector<std::string> linesWithoutBlanks(const std::string& text) {
+// Text as a saved file's lines, in no order, as values: without blanks and
+// empty lines, upper-cased as every lookup of a key or a tip is, each value
+// of a line of numbers as the number it reads as ("03" and "3.0" are 3).
+std::vector<std::string> valueLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
     if (c == '\n' && !lines.back().empty()) lines.emplace_back();
     if (c != '\n' && c != ' ' && c != '\t' && c != '\r') lines.back() += c;
   }
   if (lines.back().empty()) lines.pop_back();
-  for (auto& line : lines) line = Upper(line);
+  const std::regex number("[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
+  for (auto& line : lines) {
+    line = Upper(line);
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::string values = line.substr(0, equals + 1);
+    std::stringstream rest(line.substr(equals + 1) + ",");
+    for (std::string value; std::getline(rest, value, ',');) {
+      if (!std::regex_match(value, number)) {
+        values.clear();
+        break;
+      }
+      const float read = std::strtof(value.c_str(), nullptr);
+      const bool integral = std::fabs(read) < 1e18f && read == std::trunc(read);
+      if (values.back() != '=') values += ',';
+      values += integral ? std::to_string(std::llround(read)) : value;
+    }
+    if (!values.empty()) line = values;
+  }
   std::sort(lines.begin(), lines.end());
   return lines;
 }
@@ -476,23 +500,20 @@ std::vector<std::string> linesWithoutBlanks(const std::string& text) {
 // What a save writes of a player's records, as lines.
 std::vector<std::string> writtenLines(TProfile& player) {
   TRCMFile file;
-  player._Save_Data(file);
-  player._Save_Stages_Picross(file);
-  player._Save_Stages_Fill(file);
-  player._Save_Tutorial(file);
-  return linesWithoutBlanks(file.toText());
+  WriteProfileRecords(player, file);
+  return valueLines(file.toText());
 }
 
 // Whether the game reads the player's file at path back whole: it holds no
 // control byte a saved file never does, and the player read from it,
-// written back, is the file's lines, blanks, line ends and their order
-// aside; a file that gives no name reads as no player at all.
+// written back, is the file's lines as values, in any order; a file that
+// gives no name reads as no player at all.
 bool readsBackWhole(const std::string& path) {
   const std::string text = LoadText(path);
   for (const unsigned char c : text)
     if (c == 0x7F || (c < ' ' && c != '\t' && c != '\n' && c != '\r')) return false;
   const auto player = loadProfile(path);
-  return !player->name.empty() && writtenLines(*player) == linesWithoutBlanks(text);
+  return !player->name.empty() && writtenLines(*player) == valueLines(text);
 }
 
 // A listed player whose file the game does not read back whole (emptied,
@@ -521,6 +542,7 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
     return std::string(whole).replace(from, bytes.size(), bytes);
   };
   const auto inserted = [&](size_t from, const std::string& bytes) { return std::string(whole).insert(from, bytes); };
+  const auto without = [&](const std::string& text) { return std::string(whole).erase(at(text), text.size()); };
   const auto everywhere = [&](const std::string& from, const std::string& to) { return Replace(whole, from, to); };
   struct Run {
     std::string name, bytes;
@@ -543,8 +565,22 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
       {"a line feed inside a level line", inserted(level, "\n"), 0},
       {"NULs inside a string", everywhere("NORMAL", std::string("N\0\0\0\0L", 6)), 0},
       {"a key garbled by hand", everywhere("tool", "t00l"), 0},
+      {"a group's name garbled, hiding her records", everywhere("stagesPicross", "stagesPicrosx"), 0},
+      {"a field twice", inserted(at("tool"), "tool = 2\n\t\t"), 0},
+      {"a number where her data holds text", everywhere("\"NORMAL\"", "5"), 0},
+      // Kept for the later build that may write them, where they stood.
+      {"keys and a group of no field, in her data, a stage record and her file",
+       inserted(at("\ttutorial"), "\tachievements {\n\t\tstars = 3\n\t}\n\n")
+           .insert(at("level3"), "stars = 2\n\t\t\t")
+           .insert(at("tool"), "hintsUsed = 3\n\t\t"),
+       1},
+      {"numbers written another way", everywhere("level3 = 3, 1, 0", "level3 = 03, 1.0, 0"), 1},
       {"a value that is no number of its field", everywhere("tryb = 1", "tryb = 1.5"), 0},
       {"a level past its stage's count", everywhere("level5 = 5, 1, 0", "level5 = 5, 1, 0\n\t\t\tlevel6 = 6, 1, 0"), 0},
+      // Records the file's counts name but it lacks would be made with zeros: wins lost.
+      {"a level line lost", without("\t\t\tlevel3 = 3, 1, 0\n"), 0},
+      {"a stage group lost", std::string(whole).erase(at("\t\tstage2"), at("\t}\n\n\tstagesFill") - at("\t\tstage2")), 0},
+      {"a count raised by one digit", inserted(at("levels = 5") + 10, "0"), 0},
       {"spaced by hand", Replace(everywhere("\t", "  "), "level3 = 3, 1, 0", "level3 =3 ,1,   0"), 1},
       {"CR LF line ends", everywhere("\n", "\r\n"), 1},
       {"keys in upper case", everywhere("unlockShow", "UNLOCKSHOW"), 1},

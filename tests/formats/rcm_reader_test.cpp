@@ -62,9 +62,9 @@ TEST(RcmReader, LineQuirksThatStoredFilesRelyOn) {
   EXPECT_EQ(f->toText(), "g {\n\ts = \"a,b\", \"c\"\n\tt = \"yz\"\n\tk = \"\"\n}\n\n");
 }
 
-// A text reads back whole when the writer, given what the reader made of
-// each line, writes the line back as it stands, blanks and line ends aside,
-// and when it holds no control character but TAB, CR and LF.
+// A text reads back whole when the reader took each line as it stands, as
+// values (blanks, line ends and the way a number is written aside), and
+// when it holds no control character but TAB, CR and LF.
 TEST(RcmReader, ATextIsBrokenWhenALineWouldNotBeWrittenBackAsItStands) {
   struct Case {
     const char* name;
@@ -84,8 +84,12 @@ TEST(RcmReader, ATextIsBrokenWhenALineWouldNotBeWrittenBackAsItStands) {
       {"a second =", "g {\n\tk = 1 = 2\n}\n", false},
       {"a line without =", "g {\n\tfoo\n\tk = 1\n}\n", false},
       {"an entry on the closing brace's line", "g {\n\tk = 1 }\n", false},
+      {"numbers written another way, an empty value", "g {\n\tk = 03, 1.0, -0, 1e0\n\te =\n}\n", true},
       {"a number with letters", "g {\n\tk = 1x\n}\n", false},
       {"two commas in a row", "g {\n\tk = 1,,3\n}\n", false},
+      {"a value lost after a last comma", "g {\n\tk = 1, 2,\n}\n", false},
+      {"a key with a byte no key holds", "g {\n\tk\xe9y = 1\n}\n", false},
+      {"a group name with a blank", "g h {\n}\n", false},
       {"a string without its blank", "g {\n\ts =\"xyz\"\n}\n", false},
       {"a string with two blanks", "g {\n\ts =  \"xyz\"\n}\n", false},
       {"an entry of the root", "k = 1\ng {\n}\n", false},
