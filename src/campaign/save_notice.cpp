@@ -79,6 +79,8 @@ void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& file) {
   run.tryAgain = readTxtData(file, 20);
   run.quitAnyway = readTxtData(file, 21);
   run.moved = readTxtData(file, 22);
+  run.keptAs = readTxtData(file, 24);
+  run.levelUnreadable = readTxtData(file, 29);
   if (run.holding && !run.told && !run.notice.empty()) tell(run.heldCause);
 }
 
@@ -100,6 +102,17 @@ void playerSaveFailed(int cause, const std::string& what) {
     return;
   }
   tell(cause);
+}
+
+void levelFileDamaged(const std::string& path, const std::string& name) {
+  const std::string aside = KeepDamagedAside(path, "The damaged level file");
+  const SaveNoticeRun& run = saveNoticeRun();
+  std::string text =
+      Replace(Replace(Replace(run.levelUnreadable, "#NAME#", name), "#FOLDER#", "Profiles/" + StripDir(ExtractDir(path))),
+              "#WHERE#", shownFolder(myDocsFolder));
+  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(run.keptAs, "#FILE#", StripDir(aside)));
+  Print("The level file " + path + " does not read whole: " + (aside.empty() ? "left as it is" : "kept as " + aside));
+  noticeAtFrameEnd(text);
 }
 
 void clearFailedSaves() { failures() = FailedSaves{}; }

@@ -11,8 +11,9 @@ class TTxtFile;
 
 // The notice and its reasons: lines 13 to 18 of the profiles screen's
 // texts; the question at quitting and its answers, lines 19 to 21; the
-// reason for a folder moved away, line 22. A failure that came before them
-// (the settings written at the first start) is told now.
+// reason for a folder moved away, line 22; a damaged level in progress,
+// lines 29 and 24. A failure that came before them (the settings written at
+// the first start) is told now.
 void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& texts);
 // The notice for a write that failed with the errno cause; it names the
 // per-user folder, where the player looks.
@@ -26,6 +27,7 @@ void playerSaveFailed(int cause, const std::string& what = "");
 // starts from the defaults.
 struct SaveNoticeRun {
   std::string notice, full, forbidden, readOnly, inTheWay, other, atQuit, tryAgain, quitAnyway, moved;
+  std::string levelUnreadable, keptAs;
   bool told = false;
   bool holding = false;
   int heldCause = 0;
@@ -37,6 +39,11 @@ SaveNoticeRun& saveNoticeRun();
 void noticeAtFrameEnd(const std::string& text);
 // The folder as the player knows it: the home folder as "~".
 std::string shownFolder(const std::string& folder);
+
+// The level in progress at path, of the player name, does not read whole:
+// kept aside as a damaged player's file is, and told at the end of the
+// frame; the level starts afresh.
+void levelFileDamaged(const std::string& path, const std::string& name);
 
 // The saves that failed since clearFailedSaves: the first one's cause, and
 // what each could not write.
