@@ -214,37 +214,45 @@ const FailedSaves& saveEverything() {
   return failedSaves();
 }
 
-// Whether the notice in the window is up: a quit asked over it quits.
+// Whether the question in the window is up: a quit asked over it quits.
 bool& toldInWindow() {
   static bool up = false;
   return up;
 }
 
-// Where the platform's box would not open, the game's own notice says in
-// its window what is lost, and the game quits once it is read. What waited
-// for the frame's end (the same failure, first told) it says already.
-void tellInWindow(int cause) {
-  while (messageWaiting()) takeWaitingMessage();
-  struct Up {
-    Up() { toldInWindow() = true; }
-    ~Up() { toldInWindow() = false; }
-  } up;
-  // The pop-up breaks its lines at its width alone.
-  tellPlayer(quitNoticeText(cause, " "), nullptr);
-}
-
 // The player asked to quit (a signal is no one's answer): may she try again?
-// The window is still there, but no frame will come: the platform's box.
-bool playerTriesAgain(int cause) {
+// The window is still there, but no frame will come: the platform's box;
+// where that would not open (boxFailed, then, for the rest of the quit),
+// the game's own pop-up.
+bool playerTriesAgain(int cause, bool& boxFailed) {
   if (EndSignalled() || DisplayLost() || toldInWindow()) return false;
   const std::string text = quitNoticeText(cause);
   if (text.empty() || !quitQuestion()) return false;
-  const int answer = quitQuestion()(text, {tryAgainText(), quitAnywayText()});
-  if (answer == kBoxFailed && !EndSignalled() && !DisplayLost() && GraphicsWidth() > 0) tellInWindow(cause);
+  int answer = boxFailed ? kBoxFailed : quitQuestion()(text, {tryAgainText(), quitAnywayText()});
+  if (answer == kBoxFailed) {
+    boxFailed = true;
+    if (!EndSignalled() && !DisplayLost() && GraphicsWidth() > 0) answer = askQuitInWindow(cause);
+  }
   return answer == 0;
 }
 
 }  // namespace
+
+int askQuitInWindow(int cause) {
+  struct Up {
+    Up() { toldInWindow() = true; }
+    ~Up() { toldInWindow() = false; }
+  } up;
+  // What waits for a frame's end is told first, each in a pop-up of its
+  // own, as a frame would; the failure the question says itself, not twice.
+  std::vector<std::string> waiting;
+  while (messageWaiting()) waiting.push_back(takeWaitingMessage());
+  for (const std::string& text : waiting)
+    if (text != saveNoticeText(cause)) tellPlayer(text, nullptr);
+  // "No" is the answer that loses nothing, as Escape gives it everywhere.
+  // The pop-up breaks its lines at its width alone.
+  return askWithAnswers(quitNoticeText(cause, " "), nullptr, quitAnywayText(), tryAgainText()) == 1 ? 1 : 0;
+}
 
 void bindQuitQuestion(std::function<int(const std::string&, const std::vector<std::string>&)> ask) {
   quitQuestion() = ask ? std::move(ask) : AskMessageBox;
@@ -259,11 +267,12 @@ void endWithoutDisplay(const std::string& display) {
 }
 
 void ende(int status) {
+  bool boxFailed = false;
   for (;;) {
     const FailedSaves& failed = saveEverything();
     if (failed.what.empty()) break;
     const bool signalled = EndSignalled();
-    if (playerTriesAgain(failed.cause)) continue;
+    if (playerTriesAgain(failed.cause, boxFailed)) continue;
     // A signal ended the box: one last attempt, as at any signal.
     if (!signalled && EndSignalled()) continue;
     std::string what;

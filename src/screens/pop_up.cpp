@@ -78,6 +78,41 @@ int TPopUp::mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, in
   return wyn;
 }
 
+namespace {
+
+// The caption of a button in every look that has one.
+void setCaption(const std::shared_ptr<TGui>& gui, const char* name, const std::string& text) {
+  auto button = gui ? gui->GetObject(name) : nullptr;
+  if (!button) return;
+  for (const auto& look : button->properties)
+    if (look && !look->txt.empty()) look->txt = text;
+  for (const auto& look : {button->standardProps, button->actProps})
+    if (look) look->txt = text;
+}
+
+std::string captionOf(const std::shared_ptr<TGui>& gui, const char* name) {
+  auto button = gui ? gui->GetObject(name) : nullptr;
+  return button && button->standardProps ? button->standardProps->txt : std::string();
+}
+
+}  // namespace
+
+int TPopUp::ask(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
+                const std::string& no) {
+  // The layout's own captions come back however the run ends.
+  struct Captions {
+    std::shared_ptr<TGui> gui;
+    std::string yes, no;
+    ~Captions() {
+      setCaption(gui, "yes", yes);
+      setCaption(gui, "no", no);
+    }
+  } layout{gui, captionOf(gui, "yes"), captionOf(gui, "no")};
+  setCaption(gui, "yes", yes);
+  setCaption(gui, "no", no);
+  return mainLoop(text, std::move(screen), 1);
+}
+
 void TPopUp::update() {
   _updateAlpha();
   _updateFade();

@@ -30,6 +30,9 @@ class TPopUp : public TEkran {
   void prepare(const std::string& text, std::shared_ptr<TEkran> screen, int showNo);
   // Runs the dialog until it has faded out after an answer; returns it.
   int mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, int showNo);
+  // The same question with yes and no as the captions of "yes" and "no",
+  // for this run only.
+  int ask(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes, const std::string& no);
   // How a message is drawn: in the dialog's own font, unless it would run
   // over the buttons or past the box's sides in it (a long notice, a name
   // of many wide letters), then in the largest smaller one it fits in; and
