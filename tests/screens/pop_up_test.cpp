@@ -16,9 +16,17 @@ using shell_test::ShellWorld;
 struct Backdrop : TEkran {
   int draws = 0;
   std::string captions;  // of "yes" and "no", as last drawn
+  bool fit = true;        // each inside its button
   void draw() override {
     ++draws;
-    captions = popUp->gui->GetObject("yes")->standardProps->txt + " / " + popUp->gui->GetObject("no")->standardProps->txt;
+    captions.clear();
+    fit = true;
+    for (const char* name : {"yes", "no"}) {
+      const auto button = popUp->gui->GetObject(name);
+      SetImageFont(button->standardProps->font);
+      fit = fit && TextWidth(button->standardProps->txt) + 20 < button->dim->w;  // clear of its edges
+      captions += (captions.empty() ? "" : " / ") + button->standardProps->txt;
+    }
   }
 };
 
@@ -108,6 +116,7 @@ TEST_F(PopUpTest, ANoticeShowsOneCentredOkAndKeysStillAnswer) {
   EXPECT_EQ(popUp->ask("Quit?", back, "Quit anyway", "Try again"), 0);
   shows(1);
   EXPECT_EQ(back->captions, "Quit anyway / Try again");
+  EXPECT_TRUE(back->fit);
   world.h().Wait(5).HitKey(KEY_ENTER);
   EXPECT_EQ(Ask(1), 1);
   EXPECT_EQ(back->captions, "Yes / No");
