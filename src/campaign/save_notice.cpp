@@ -80,7 +80,8 @@ void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& file) {
   run.quitAnyway = readTxtData(file, 21);
   run.moved = readTxtData(file, 22);
   run.keptAs = readTxtData(file, 24);
-  run.levelUnreadable = readTxtData(file, 29);
+  // The board's own texts say what befell it.
+  run.levelUnreadable = readTxtData(loadTxtFile(bDir + "txt/#LANG#/mainGame.txt"), 7);
   if (run.holding && !run.told && !run.notice.empty()) tell(run.heldCause);
 }
 
