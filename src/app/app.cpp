@@ -249,9 +249,10 @@ int askQuitInWindow(int cause) {
   while (messageWaiting()) waiting.push_back(takeWaitingMessage());
   for (const std::string& text : waiting)
     if (text != saveNoticeText(cause)) tellPlayer(text, nullptr);
-  // "No" is the answer that loses nothing, as Escape gives it everywhere.
-  // The pop-up breaks its lines at its width alone.
-  return askWithAnswers(quitNoticeText(cause, " "), nullptr, quitAnywayText(), tryAgainText()) == 1 ? 1 : 0;
+  // "No" is the answer that loses nothing, as Escape gives it everywhere;
+  // where no pop-up can ask, no one can try again. The pop-up breaks its
+  // lines at its width alone.
+  return askWithAnswers(quitNoticeText(cause, " "), nullptr, quitAnywayText(), tryAgainText()) == 0 ? 0 : 1;
 }
 
 void bindQuitQuestion(std::function<int(const std::string&, const std::vector<std::string>&)> ask) {

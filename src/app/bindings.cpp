@@ -161,7 +161,7 @@ void bindLayers() {
         return options ? options->mainLoop(std::move(screen)) : std::string();
       },
       [](const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes, const std::string& no) {
-        return popUp ? popUp->ask(text, std::move(screen), yes, no) : 0;
+        return popUp ? popUp->ask(text, std::move(screen), yes, no) : -1;
       },
   });
 }

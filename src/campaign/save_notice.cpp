@@ -108,9 +108,9 @@ void playerSaveFailed(int cause, const std::string& what) {
 void levelFileDamaged(const std::string& path, const std::string& name) {
   const std::string aside = KeepDamagedAside(path, "The damaged level file");
   const SaveNoticeRun& run = saveNoticeRun();
-  std::string text =
-      Replace(Replace(Replace(run.levelUnreadable, "#NAME#", name), "#FOLDER#", "Profiles/" + StripDir(ExtractDir(path))),
-              "#WHERE#", shownFolder(myDocsFolder));
+  const std::string folder = "Profiles/" + StripDir(ExtractDir(path));
+  std::string text = Replace(Replace(Replace(run.levelUnreadable, "#NAME#", name), "#FOLDER#", folder), "#WHERE#",
+                             shownFolder(myDocsFolder));
   if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(run.keptAs, "#FILE#", StripDir(aside)));
   Print("The level file " + path + " does not read whole: " + (aside.empty() ? "left as it is" : "kept as " + aside));
   noticeAtFrameEnd(text);

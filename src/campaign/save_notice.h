@@ -12,8 +12,8 @@ class TTxtFile;
 // The notice and its reasons: lines 13 to 18 of the profiles screen's
 // texts; the question at quitting and its answers, lines 19 to 21; the
 // reason for a folder moved away, line 22; a damaged level in progress,
-// line 7 of the play screen's texts and line 24. A failure that came before them (the settings written at
-// the first start) is told now.
+// line 7 of the play screen's texts and line 24. A failure that came before
+// them (the settings written at the first start) is told now.
 void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& texts);
 // The notice for a write that failed with the errno cause; it names the
 // per-user folder, where the player looks.

@@ -36,7 +36,7 @@ int askYesNo(const std::string& text, std::shared_ptr<TEkran> screen) {
 int askWithAnswers(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
                    const std::string& no) {
   if (bound().question) return bound().question(text, std::move(screen), yes, no);
-  return askYesNo(text, std::move(screen));
+  return bound().popUp ? askYesNo(text, std::move(screen)) : -1;
 }
 
 void tellPlayer(const std::string& text, std::shared_ptr<TEkran> screen) {

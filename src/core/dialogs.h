@@ -28,7 +28,8 @@ void bindDialogs(TDialogBindings bindings);
 int askYesNo(const std::string& text, std::shared_ptr<TEkran> screen);
 void tellPlayer(const std::string& text, std::shared_ptr<TEkran> screen);
 // The same question with the answers yes and no shown in place of "yes"
-// and "no" (Enter and Escape answer as ever); unbound, asked as askYesNo.
+// and "no" (Enter and Escape answer as ever); unbound, asked as askYesNo;
+// -1 when no pop-up can ask it.
 int askWithAnswers(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
                    const std::string& no);
 // A message shown at the end of the next frame, over that frame (myFlip):
