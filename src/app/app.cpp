@@ -192,8 +192,11 @@ void loadGame(bool fadeOut) {
 
 void init() {
   loadGame();
-  control->mainLoop();
-  ende();
+  // A quit the player chose not to make comes back to the menu.
+  for (;;) {
+    control->mainLoop();
+    quitOrPlayOn();
+  }
 }
 
 namespace {
@@ -222,18 +225,47 @@ bool& toldInWindow() {
 
 // The player asked to quit (a signal is no one's answer): may she try again?
 // The window is still there, but no frame will come: the platform's box;
-// where that would not open (boxFailed, then, for the rest of the quit),
+// where that would not open (inWindow, then, for the rest of the quit),
 // the game's own pop-up.
-bool playerTriesAgain(int cause, bool& boxFailed) {
+bool playerTriesAgain(int cause, bool& inWindow) {
   if (EndSignalled() || DisplayLost() || toldInWindow()) return false;
   const std::string text = quitNoticeText(cause);
   if (text.empty() || !quitQuestion()) return false;
-  int answer = boxFailed ? kBoxFailed : quitQuestion()(text, {tryAgainText(), quitAnywayText()});
+  int answer = inWindow ? kBoxFailed : quitQuestion()(text, {tryAgainText(), quitAnywayText()});
   if (answer == kBoxFailed) {
-    boxFailed = true;
-    if (!EndSignalled() && !DisplayLost() && GraphicsWidth() > 0) answer = askQuitInWindow(cause);
+    inWindow = !EndSignalled() && !DisplayLost() && GraphicsWidth() > 0;
+    if (inWindow) answer = askQuitInWindow(cause);
   }
   return answer == 0;
+}
+
+// Saves everything and ends with status; with mayPlayOn, a try asked in the
+// window that fails again goes back to the game instead (the question says
+// she can play on, and every save tries again): then this returns.
+void saveAndEnd(int status, bool mayPlayOn) {
+  bool inWindow = false, triedInWindow = false;
+  for (;;) {
+    const FailedSaves& failed = saveEverything();
+    if (failed.what.empty()) break;
+    if (mayPlayOn && triedInWindow && !EndSignalled() && !DisplayLost()) {
+      Print("Progress still not saved: back to the game, whose saves try again");
+      return;
+    }
+    const bool signalled = EndSignalled();
+    if (playerTriesAgain(failed.cause, inWindow)) {
+      triedInWindow = inWindow;
+      continue;
+    }
+    // A signal ended the box: one last attempt, as at any signal.
+    if (!signalled && EndSignalled()) continue;
+    std::string what;
+    for (const auto& w : failed.what) what += (what.empty() ? "" : ", ") + w;
+    std::fprintf(stderr, "Sorvanta: progress not saved (%s): %s\n", CauseText(failed.cause).c_str(), what.c_str());
+    std::fflush(stderr);
+    if (status == 0) status = 1;
+    break;
+  }
+  End(status);
 }
 
 }  // namespace
@@ -268,22 +300,10 @@ void endWithoutDisplay(const std::string& display) {
 }
 
 void ende(int status) {
-  bool boxFailed = false;
-  for (;;) {
-    const FailedSaves& failed = saveEverything();
-    if (failed.what.empty()) break;
-    const bool signalled = EndSignalled();
-    if (playerTriesAgain(failed.cause, boxFailed)) continue;
-    // A signal ended the box: one last attempt, as at any signal.
-    if (!signalled && EndSignalled()) continue;
-    std::string what;
-    for (const auto& w : failed.what) what += (what.empty() ? "" : ", ") + w;
-    std::fprintf(stderr, "Sorvanta: progress not saved (%s): %s\n", CauseText(failed.cause).c_str(), what.c_str());
-    std::fflush(stderr);
-    if (status == 0) status = 1;
-    break;
-  }
-  End(status);
+  saveAndEnd(status, false);
+  End(status);  // saveAndEnd ends without playing on; said for the compiler
 }
+
+void quitOrPlayOn(int status) { saveAndEnd(status, true); }
 
 }  // namespace sorvanta

@@ -35,6 +35,9 @@ void loadGame(bool fadeOut = true);
 // open, the game's pop-up asks the same in its window. When progress stays
 // unsaved, one line on standard error says what and the status is not 0.
 [[noreturn]] void ende(int status = 0);
+// The player asked to quit: ende, but where the try asked in the window
+// fails again, back to the game, whose saves try again: this returns.
+void quitOrPlayOn(int status = 0);
 // That question in the game's own pop-up, for a save that failed with the
 // errno cause: 0 try again ("no", and Escape), 1 quit anyway ("yes", and
 // Enter). The notices still waiting for a frame's end are told first.

@@ -126,6 +126,7 @@ void bindLayers() {
   });
   TFrameBindings frame;
   frame.quit = [](int status) { ende(status); };
+  frame.quitAsked = [] { quitOrPlayOn(); };
   frame.updateInput = [] {
     if (mouse) mouse->update();
   };

@@ -220,8 +220,9 @@ TEST(ProgressOnDisk, AFullDiskIsToldOnceAndCostsNothingOnceThereIsRoom) {
 // before the window goes, whether to try again; a signal asks no one, and
 // one while she is asked ends the question but not the last attempt, and so
 // does the display going away. Where no box would open, the game's pop-up
-// asks the same in the window, its "no" (Escape) trying again, after the
-// notices that wait; a quit asked over that quits.
+// asks the same in the window, after the notices that wait; its "no"
+// (Escape) tries again, and back to the game where that fails; a quit asked
+// over it quits.
 // Progress left unsaved ends the game with a status that is not 0 and one
 // line on standard error saying what was not saved, where.
 TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
@@ -237,6 +238,7 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     bool quitWhileToldInWindow = false;
     bool roomInWindow = false;  // made while the pop-up asks
     bool noticeWaits = false;
+    bool playsOn = false;
   };
   const Case cases[] = {
       {"quit anyway", false, {1}, false, 1},
@@ -247,7 +249,8 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
       {"a signal ends the box: one last attempt, nothing told in the window", false, {kBoxFailed}, true, 0, true},
       {"the box would not open: asked in the window, quit anyway", false, {kBoxFailed}, false, 1, false, false, {1}},
       {"a quit while asked in the window: no more questions", false, {kBoxFailed}, false, 1, false, false, {1}, true},
-      {"try again in the window, still full: asked there again", false, {kBoxFailed}, false, 1, false, false, {0, 1}},
+      {"try again in the window, still full: back to the game", false, {kBoxFailed}, false, 0, false, false, {0}, false,
+       false, false, true},
       {"try again in the window once there is room", false, {kBoxFailed}, false, 0, false, false, {0}, false, true},
       {"a notice waits: told first, not dropped", false, {kBoxFailed}, false, 1, false, false, {1}, false, false, true},
       {"the display goes while asked: one last attempt, no more questions, an error's status", false, {0}, false, -1,
@@ -302,12 +305,19 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     });
     if (c.bySignal) std::raise(SIGTERM);
     ::testing::internal::CaptureStderr();
-    const int status = test::EndStatus([] { ende(0); });
+    bool playedOn = false;
+    const int status = test::EndStatus([&] {
+      quitOrPlayOn(0);
+      playedOn = true;
+    });
     const std::string err = ::testing::internal::GetCapturedStderr();
     SetAtomicWriteFaultForTests(nullptr);
     bindQuitQuestion(nullptr);
 
-    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(playedOn, c.playsOn);
+    if (!c.playsOn) {
+      EXPECT_EQ(status, c.status);
+    }
     EXPECT_EQ(asked, c.answers.size());
     if (asked > 0) {
       EXPECT_NE(question.find("the disk is full"), std::string::npos) << question;
