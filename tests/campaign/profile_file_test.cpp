@@ -236,7 +236,8 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     const bool damaged = row.from && row.loaded < 0;
     const std::string aside = FileType(lvl + ".damaged") == 1 ? LoadBytes(lvl + ".damaged") : "";
     EXPECT_EQ(aside, damaged ? before : "") << "kept aside whole";
-    const std::string told = "A's level in Profiles/65 of " + shownFolder(myDocsFolder) + ". Kept as " + file + ".damaged.";
+    const std::string told =
+        "A's level in Profiles/65 of " + shownFolder(myDocsFolder) + ". Kept as " + file + ".damaged.";
     EXPECT_EQ(messageWaiting() ? takeWaitingMessage() : "", damaged ? told : "");
   }
   notice = SaveNoticeRun{};
