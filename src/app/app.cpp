@@ -192,8 +192,11 @@ void loadGame(bool fadeOut) {
 
 void init() {
   loadGame();
-  control->mainLoop();
-  ende();
+  // A quit the player chose not to make comes back to the menu.
+  for (;;) {
+    control->mainLoop();
+    quitOrPlayOn();
+  }
 }
 
 namespace {
@@ -214,37 +217,75 @@ const FailedSaves& saveEverything() {
   return failedSaves();
 }
 
-// Whether the notice in the window is up: a quit asked over it quits.
+// Whether the question in the window is up: a quit asked over it quits.
 bool& toldInWindow() {
   static bool up = false;
   return up;
 }
 
-// Where the platform's box would not open, the game's own notice says in
-// its window what is lost, and the game quits once it is read. What waited
-// for the frame's end (the same failure, first told) it says already.
-void tellInWindow(int cause) {
-  while (messageWaiting()) takeWaitingMessage();
+// The player asked to quit (a signal is no one's answer): may she try again?
+// The window is still there, but no frame will come: the platform's box;
+// where that would not open (inWindow, then, for the rest of the quit),
+// the game's own pop-up.
+bool playerTriesAgain(int cause, bool& inWindow) {
+  if (EndSignalled() || DisplayLost() || toldInWindow()) return false;
+  const std::string text = quitNoticeText(cause);
+  if (text.empty() || !quitQuestion()) return false;
+  int answer = inWindow ? kBoxFailed : quitQuestion()(text, {tryAgainText(), quitAnywayText()});
+  if (answer == kBoxFailed) {
+    inWindow = !EndSignalled() && !DisplayLost() && GraphicsWidth() > 0;
+    if (inWindow) answer = askQuitInWindow(cause);
+  }
+  return answer == 0;
+}
+
+// Saves everything and ends with status; with mayPlayOn, a try asked in the
+// window that fails again goes back to the game instead (the question says
+// she can play on, and every save tries again): then this returns.
+void saveAndEnd(int status, bool mayPlayOn) {
+  bool inWindow = false, triedInWindow = false;
+  for (;;) {
+    const FailedSaves& failed = saveEverything();
+    if (failed.what.empty()) break;
+    if (mayPlayOn && triedInWindow && !EndSignalled() && !DisplayLost()) {
+      Print("Progress still not saved: back to the game, whose saves try again");
+      return;
+    }
+    const bool signalled = EndSignalled();
+    if (playerTriesAgain(failed.cause, inWindow)) {
+      triedInWindow = inWindow;
+      continue;
+    }
+    // A signal ended the box: one last attempt, as at any signal.
+    if (!signalled && EndSignalled()) continue;
+    std::string what;
+    for (const auto& w : failed.what) what += (what.empty() ? "" : ", ") + w;
+    std::fprintf(stderr, "Sorvanta: progress not saved (%s): %s\n", CauseText(failed.cause).c_str(), what.c_str());
+    std::fflush(stderr);
+    if (status == 0) status = 1;
+    break;
+  }
+  End(status);
+}
+
+}  // namespace
+
+int askQuitInWindow(int cause) {
   struct Up {
     Up() { toldInWindow() = true; }
     ~Up() { toldInWindow() = false; }
   } up;
-  // The pop-up breaks its lines at its width alone.
-  tellPlayer(quitNoticeText(cause, " "), nullptr);
+  // What waits for a frame's end is told first, each in a pop-up of its
+  // own, as a frame would; the failure the question says itself, not twice.
+  std::vector<std::string> waiting;
+  while (messageWaiting()) waiting.push_back(takeWaitingMessage());
+  for (const std::string& text : waiting)
+    if (text != saveNoticeText(cause)) tellPlayer(text, nullptr);
+  // "No" is the answer that loses nothing, as Escape gives it everywhere;
+  // where no pop-up can ask, no one can try again. The pop-up breaks its
+  // lines at its width alone.
+  return askWithAnswers(quitNoticeText(cause, " "), nullptr, quitAnywayText(), tryAgainText()) == 0 ? 0 : 1;
 }
-
-// The player asked to quit (a signal is no one's answer): may she try again?
-// The window is still there, but no frame will come: the platform's box.
-bool playerTriesAgain(int cause) {
-  if (EndSignalled() || DisplayLost() || toldInWindow()) return false;
-  const std::string text = quitNoticeText(cause);
-  if (text.empty() || !quitQuestion()) return false;
-  const int answer = quitQuestion()(text, {tryAgainText(), quitAnywayText()});
-  if (answer == kBoxFailed && !EndSignalled() && !DisplayLost() && GraphicsWidth() > 0) tellInWindow(cause);
-  return answer == 0;
-}
-
-}  // namespace
 
 void bindQuitQuestion(std::function<int(const std::string&, const std::vector<std::string>&)> ask) {
   quitQuestion() = ask ? std::move(ask) : AskMessageBox;
@@ -259,21 +300,10 @@ void endWithoutDisplay(const std::string& display) {
 }
 
 void ende(int status) {
-  for (;;) {
-    const FailedSaves& failed = saveEverything();
-    if (failed.what.empty()) break;
-    const bool signalled = EndSignalled();
-    if (playerTriesAgain(failed.cause)) continue;
-    // A signal ended the box: one last attempt, as at any signal.
-    if (!signalled && EndSignalled()) continue;
-    std::string what;
-    for (const auto& w : failed.what) what += (what.empty() ? "" : ", ") + w;
-    std::fprintf(stderr, "Sorvanta: progress not saved (%s): %s\n", CauseText(failed.cause).c_str(), what.c_str());
-    std::fflush(stderr);
-    if (status == 0) status = 1;
-    break;
-  }
-  End(status);
+  saveAndEnd(status, false);
+  End(status);  // saveAndEnd ends without playing on; said for the compiler
 }
+
+void quitOrPlayOn(int status) { saveAndEnd(status, true); }
 
 }  // namespace sorvanta

@@ -31,10 +31,17 @@ void loadGame(bool fadeOut = true);
 [[noreturn]] void init();
 // Saves the players and the settings, then ends the process with status.
 // When a save fails and the player asked to quit (no signal), a box asks
-// whether to try again; where none would open, the game's pop-up in its
-// window says what is lost. When progress stays unsaved, one line on
-// standard error says what and the status is not 0.
+// whether to try again, and a try saves again at once; where no box would
+// open, the game's pop-up asks the same in its window. When progress stays
+// unsaved, one line on standard error says what and the status is not 0.
 [[noreturn]] void ende(int status = 0);
+// The player asked to quit: ende, but where the try asked in the window
+// fails again, back to the game, whose saves try again: this returns.
+void quitOrPlayOn(int status = 0);
+// That question in the game's own pop-up, for a save that failed with the
+// errno cause: 0 try again ("no", and Escape), 1 quit anyway ("yes", and
+// Enter). The notices still waiting for a frame's end are told first.
+int askQuitInWindow(int cause);
 // The display went away (display: its name): one line on standard error,
 // then ende, asking nothing, with -1, the status of any error the platform
 // reports.

@@ -126,6 +126,7 @@ void bindLayers() {
   });
   TFrameBindings frame;
   frame.quit = [](int status) { ende(status); };
+  frame.quitAsked = [] { quitOrPlayOn(); };
   frame.updateInput = [] {
     if (mouse) mouse->update();
   };
@@ -159,6 +160,9 @@ void bindLayers() {
       },
       [](std::shared_ptr<TEkran> screen) {
         return options ? options->mainLoop(std::move(screen)) : std::string();
+      },
+      [](const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes, const std::string& no) {
+        return popUp ? popUp->ask(text, std::move(screen), yes, no) : -1;
       },
   });
 }

@@ -112,7 +112,10 @@ bool saveLevelFile(const std::shared_ptr<TLevel>& level, const TProfile::Positio
 
 // The level in progress of a mode's file, when it was saved at the position
 // the profile names; a file of an older build has no position and is taken.
-std::shared_ptr<TLevel> loadLevelFile(const std::string& path, const TProfile::Position& at) {
+// One that does not read whole is kept aside and told (player: her name):
+// played as it reads, its marks would be saved over with fewer.
+std::shared_ptr<TLevel> loadLevelFile(const std::string& path, const TProfile::Position& at,
+                                      const std::string& player) {
   if (FileType(path) == 0) return nullptr;
   auto file = loadRCMFile(path);
   if (file->getGroup({"level", "campaign", "stage"}) &&
@@ -120,7 +123,10 @@ std::shared_ptr<TLevel> loadLevelFile(const std::string& path, const TProfile::P
     Print("Level file " + path + " belongs to another position than the profile's, left out");
     return nullptr;
   }
-  return LoadLevel(*file, path);
+  auto level = LoadLevel(*file, path);
+  if (LevelReadsWhole(*level, *file)) return level;
+  levelFileDamaged(path, player);
+  return nullptr;
 }
 
 }  // namespace
@@ -296,7 +302,8 @@ int TProfile::_Load_Stages_Fill(TRCMFile& file) {
 
 int TProfile::_Load_Levels(const std::string& folder) {
   for (const int mode : {kRulesetPicross, kRulesetFill})
-    if (auto level = loadLevelFile(levelFilePath(folder, mode), positionOf(mode))) *modeOf(mode).inProgress = level;
+    if (auto level = loadLevelFile(levelFilePath(folder, mode), positionOf(mode), name))
+      *modeOf(mode).inProgress = level;
   return 0;
 }
 

@@ -80,6 +80,9 @@ void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& file) {
   run.quitAnyway = readTxtData(file, 21);
   run.moved = readTxtData(file, 22);
   run.keptAside = readTxtData(file, 29);
+  run.keptAs = readTxtData(file, 24);
+  // The board's own texts say what befell it.
+  run.levelUnreadable = readTxtData(loadTxtFile(bDir + "txt/#LANG#/mainGame.txt"), 7);
   if (run.holding && !run.told && !run.notice.empty()) tell(run.heldCause);
 }
 
@@ -110,6 +113,17 @@ void tellKeptAside(const std::string& name, const std::string& folder, const std
                                                        "#KEPT#", StripDir(aside)),
                                                "#WHERE#", shownFolder(ExtractDir(folder))),
                                        "#NAME#", name);
+  noticeAtFrameEnd(text);
+}
+
+void levelFileDamaged(const std::string& path, const std::string& name) {
+  const std::string aside = KeepDamagedAside(path, "The damaged level file");
+  const SaveNoticeRun& run = saveNoticeRun();
+  const std::string folder = "Profiles/" + StripDir(ExtractDir(path));
+  std::string text = Replace(Replace(Replace(run.levelUnreadable, "#NAME#", name), "#FOLDER#", folder), "#WHERE#",
+                             shownFolder(myDocsFolder));
+  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(run.keptAs, "#FILE#", StripDir(aside)));
+  Print("The level file " + path + " does not read whole: " + (aside.empty() ? "left as it is" : "kept as " + aside));
   noticeAtFrameEnd(text);
 }
 

@@ -12,8 +12,9 @@ class TTxtFile;
 // The notice and its reasons: lines 13 to 18 of the profiles screen's
 // texts; the question at quitting and its answers, lines 19 to 21; the
 // reason for a folder moved away, line 22; a folder kept aside before a
-// save, line 29. A failure that came before them
-// (the settings written at the first start) is told now.
+// save, line 29; a damaged level in progress, line 7 of the play screen's
+// texts and line 24. A failure that came before them (the settings written
+// at the first start) is told now.
 void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& texts);
 // The notice for a write that failed with the errno cause; it names the
 // per-user folder, where the player looks.
@@ -27,6 +28,7 @@ void playerSaveFailed(int cause, const std::string& what = "");
 // starts from the defaults.
 struct SaveNoticeRun {
   std::string notice, full, forbidden, readOnly, inTheWay, other, atQuit, tryAgain, quitAnyway, moved, keptAside;
+  std::string levelUnreadable, keptAs;
   bool told = false;
   bool holding = false;
   int heldCause = 0;
@@ -41,6 +43,11 @@ void tellKeptAside(const std::string& name, const std::string& folder, const std
 void noticeAtFrameEnd(const std::string& text);
 // The folder as the player knows it: the home folder as "~".
 std::string shownFolder(const std::string& folder);
+
+// The level in progress at path, of the player name, does not read whole:
+// kept aside as a damaged player's file is, and told at the end of the
+// frame; the level starts afresh.
+void levelFileDamaged(const std::string& path, const std::string& name);
 
 // The saves that failed since clearFailedSaves: the first one's cause, and
 // what each could not write.

@@ -33,6 +33,12 @@ int askYesNo(const std::string& text, std::shared_ptr<TEkran> screen) {
   return bound().popUp ? bound().popUp(text, std::move(screen), 1) : 0;
 }
 
+int askWithAnswers(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
+                   const std::string& no) {
+  if (bound().question) return bound().question(text, std::move(screen), yes, no);
+  return bound().popUp ? askYesNo(text, std::move(screen)) : -1;
+}
+
 void tellPlayer(const std::string& text, std::shared_ptr<TEkran> screen) {
   if (bound().popUp) bound().popUp(text, std::move(screen), 0);
 }

@@ -15,6 +15,11 @@ struct TDialogBindings {
   std::function<int(const std::string& text, std::shared_ptr<TEkran> screen, int showNo)> popUp;
   // The options overlay over screen; its result as the overlay gives it.
   std::function<std::string(std::shared_ptr<TEkran> screen)> options;
+  // The pop-up's question with answers of its own on its "yes" and "no".
+  // Unset where a binding leaves it out: asked as a plain question.
+  std::function<int(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
+                    const std::string& no)>
+      question = nullptr;
 };
 
 void bindDialogs(TDialogBindings bindings);
@@ -22,6 +27,11 @@ void bindDialogs(TDialogBindings bindings);
 // 1 for yes, 0 for no (also when no dialog is bound).
 int askYesNo(const std::string& text, std::shared_ptr<TEkran> screen);
 void tellPlayer(const std::string& text, std::shared_ptr<TEkran> screen);
+// The same question with the answers yes and no shown in place of "yes"
+// and "no" (Enter and Escape answer as ever); unbound, asked as askYesNo;
+// -1 when no pop-up can ask it.
+int askWithAnswers(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
+                   const std::string& no);
 // A message shown at the end of the next frame, over that frame (myFlip):
 // for code that runs where no dialog can, such as a screen's preparation.
 // Messages wait in the order told, each for a pop-up of its own; one

@@ -50,8 +50,8 @@ class TFrozenFrame : public TEkran {
 void checkQuitRequest() {
   // The second key's hit is read only as a chord with its modifier, so a
   // lone F4 or Q stays queued for the screen that reads it.
-  if (AppTerminate() || KeyHitWith(KEY_LALT, KEY_F4) != 0) quitGame();
-  if (KeyHitWith(KEY_COMMAND, kKeyQ) != 0) quitGame();
+  if (AppTerminate() || KeyHitWith(KEY_LALT, KEY_F4) != 0) playerQuits();
+  if (KeyHitWith(KEY_COMMAND, kKeyQ) != 0) playerQuits();
 }
 
 void _updateSystem() {
@@ -111,7 +111,7 @@ void pauseGame() {
     AspectCls();
     // A window close or SIGTERM must not wait for the focus to come back
     // (a logout would kill the game unsaved): end as the frame step does.
-    if (AppTerminate()) quitGame();
+    if (AppTerminate()) playerQuits();
     // Nothing moves while paused: no need to redraw at full speed.
     Delay(50);
   } while (AppSuspended());

@@ -9,7 +9,7 @@
 namespace sorvanta {
 
 // The quit keys (left Alt+F4, Command+Q) and the system's terminate request
-// end the game through quitGame (ende).
+// end the game through playerQuits (quitOrPlayOn).
 void checkQuitRequest();
 // Timer, mouse, the quit request, Super+F or F11 (full screen toggle,
 // settings written at once) and the sound registry. The screen loop runs it

@@ -19,6 +19,11 @@ void bindFrame(TFrameBindings bindings) { bound() = std::move(bindings); }
 
 const TFrameBindings& frameBindings() { return bound(); }
 
+void playerQuits() {
+  if (!bound().quitAsked) quitGame();
+  bound().quitAsked();
+}
+
 void quitGame(int status) {
   if (bound().quit) bound().quit(status);
   // A quit that came back (or none bound) still ends the process.

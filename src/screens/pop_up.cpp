@@ -2,6 +2,8 @@
 #include "screens/pop_up.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/draw_state.h"
 #include "core/globals.h"
@@ -81,6 +83,65 @@ int TPopUp::mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, in
       },
       [this] { return fade == 0 && alpha == 0 && dFade == 0 && dAlpha == 0; });
   return wyn;
+}
+
+namespace {
+
+// Room for a caption on a button: its width, less a margin each side.
+constexpr float kCaptionMargin = 14;
+
+// What the layout gives a button's looks, put back as it was.
+struct TLookKept {
+  std::shared_ptr<TProperties> look;
+  std::string txt;
+  std::shared_ptr<TImageFont> font;
+};
+
+// Every look of the button that has a caption.
+std::vector<std::shared_ptr<TProperties>> captionedLooks(const std::shared_ptr<TGuiObject>& button) {
+  std::vector<std::shared_ptr<TProperties>> looks;
+  for (const auto& look : button->properties)
+    if (look && !look->txt.empty()) looks.push_back(look);
+  for (const auto& look : {button->standardProps, button->actProps})
+    if (look && std::find(looks.begin(), looks.end(), look) == looks.end()) looks.push_back(look);
+  return looks;
+}
+
+}  // namespace
+
+int TPopUp::ask(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes,
+                const std::string& no) {
+  // The layout's own captions come back however the run ends.
+  struct Kept {
+    std::vector<TLookKept> looks;
+    ~Kept() {
+      for (const TLookKept& k : looks) k.look->txt = k.txt, k.look->font = k.font;
+    }
+  } kept;
+  const std::pair<std::shared_ptr<TGuiObject>, const std::string*> buttons[] = {
+      {gui ? gui->GetObject("yes") : nullptr, &yes}, {gui ? gui->GetObject("no") : nullptr, &no}};
+  // Both captions in the layout's font, or in the largest smaller one both
+  // fit their buttons in.
+  std::shared_ptr<TImageFont> font;
+  for (const auto& candidate : {buttons[0].first ? buttons[0].first->standardProps->font : nullptr, _smallFont,
+                                _smallestFont}) {
+    if (!candidate) continue;
+    font = candidate;
+    SetImageFont(font);
+    bool fits = true;
+    for (const auto& [button, caption] : buttons)
+      fits = fits && (!button || TextWidth(*caption) <= button->dim->w - 2 * kCaptionMargin);
+    if (fits) break;
+  }
+  for (const auto& [button, caption] : buttons) {
+    if (!button) continue;
+    for (const auto& look : captionedLooks(button)) {
+      kept.looks.push_back({look, look->txt, look->font});
+      look->txt = *caption;
+      if (look->font && font) look->font = font;
+    }
+  }
+  return mainLoop(text, std::move(screen), 1);
 }
 
 void TPopUp::update() {

@@ -33,6 +33,9 @@ class TPopUp : public TEkran {
   // A notice too long for one goes on in the next (pages), the last's
   // answer given.
   int mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, int showNo);
+  // The same question with yes and no as the captions of "yes" and "no",
+  // for this run only.
+  int ask(const std::string& text, std::shared_ptr<TEkran> screen, const std::string& yes, const std::string& no);
   // How a message is drawn: in the dialog's own font, unless it would run
   // over the buttons or past the box's sides in it (a long notice, a name
   // of many wide letters), then in the largest smaller one it fits in; and

@@ -220,7 +220,9 @@ TEST(ProgressOnDisk, AFullDiskIsToldOnceAndCostsNothingOnceThereIsRoom) {
 // before the window goes, whether to try again; a signal asks no one, and
 // one while she is asked ends the question but not the last attempt, and so
 // does the display going away. Where no box would open, the game's pop-up
-// says it in the window; a quit asked over that quits.
+// asks the same in the window, after the notices that wait; its "no"
+// (Escape) tries again, and back to the game where that fails; a quit asked
+// over it quits.
 // Progress left unsaved ends the game with a status that is not 0 and one
 // line on standard error saying what was not saved, where.
 TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
@@ -232,8 +234,11 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     int status;
     bool signalWhileAsked = false;
     bool displayLostWhileAsked = false;
-    bool toldInWindow = false;
+    std::vector<int> inWindow = {};  // the pop-up's answers: 1 yes, 0 no
     bool quitWhileToldInWindow = false;
+    bool roomInWindow = false;  // made while the pop-up asks
+    bool noticeWaits = false;
+    bool playsOn = false;
   };
   const Case cases[] = {
       {"quit anyway", false, {1}, false, 1},
@@ -242,8 +247,12 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
       {"no box could be shown", false, {-1}, false, 1},
       {"ended by a signal", true, {}, false, 1},
       {"a signal ends the box: one last attempt, nothing told in the window", false, {kBoxFailed}, true, 0, true},
-      {"the box would not open: told in the window", false, {kBoxFailed}, false, 1, false, false, true},
-      {"a quit while told in the window: no more questions", false, {kBoxFailed}, false, 1, false, false, true, true},
+      {"the box would not open: asked in the window, quit anyway", false, {kBoxFailed}, false, 1, false, false, {1}},
+      {"a quit while asked in the window: no more questions", false, {kBoxFailed}, false, 1, false, false, {1}, true},
+      {"try again in the window, still full: back to the game", false, {kBoxFailed}, false, 0, false, false, {0}, false,
+       false, false, true},
+      {"try again in the window once there is room", false, {kBoxFailed}, false, 0, false, false, {0}, false, true},
+      {"a notice waits: told first, not dropped", false, {kBoxFailed}, false, 1, false, false, {1}, false, false, true},
       {"the display goes while asked: one last attempt, no more questions, an error's status", false, {0}, false, -1,
        false, true},
   };
@@ -263,13 +272,21 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     std::string question;
     std::vector<std::string> inWindow;
     bindDialogs({[&](const std::string& text, std::shared_ptr<TEkran>, int showNo) {
-                   // Said here, in the output StdoutLines keeps: what is not as told.
-                   inWindow.push_back((showNo ? "a question: " : "") + text +
-                                      (messageWaiting() ? " (and another notice waits)" : ""));
-                   if (c.quitWhileToldInWindow) quitGame();
+                   inWindow.push_back((showNo ? "a question: " : "") + text);
                    return 1;
                  },
-                 nullptr});
+                 nullptr,
+                 [&](const std::string& text, std::shared_ptr<TEkran>, const std::string& yes, const std::string& no) {
+                   // Said here, in the output StdoutLines keeps: what is not as told.
+                   inWindow.push_back(text + " (" + yes + " / " + no + ")" +
+                                      (messageWaiting() ? " (and another notice waits)" : ""));
+                   if (c.quitWhileToldInWindow) quitGame();
+                   const size_t n = inWindow.size() - (c.noticeWaits ? 2 : 1);
+                   const int answer = n < c.inWindow.size() ? c.inWindow[n] : 1;
+                   if (c.roomInWindow) SetAtomicWriteFaultForTests(nullptr);
+                   return answer;
+                 }});
+    if (c.noticeWaits) tellPlayerAtFrameEnd("A damaged file was kept aside.");
     bindQuitQuestion([&](const std::string& text, const std::vector<std::string>& answers) {
       EXPECT_EQ(answers, (std::vector<std::string>{"Try again", "Quit anyway"}));
       question = text;
@@ -288,21 +305,29 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     });
     if (c.bySignal) std::raise(SIGTERM);
     ::testing::internal::CaptureStderr();
-    const int status = test::EndStatus([] { ende(0); });
+    bool playedOn = false;
+    const int status = test::EndStatus([&] {
+      quitOrPlayOn(0);
+      playedOn = true;
+    });
     const std::string err = ::testing::internal::GetCapturedStderr();
     SetAtomicWriteFaultForTests(nullptr);
     bindQuitQuestion(nullptr);
 
-    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(playedOn, c.playsOn);
+    if (!c.playsOn) {
+      EXPECT_EQ(status, c.status);
+    }
     EXPECT_EQ(asked, c.answers.size());
     if (asked > 0) {
       EXPECT_NE(question.find("the disk is full"), std::string::npos) << question;
       EXPECT_NE(question.find("If you quit now"), std::string::npos) << question;
     }
-    ASSERT_EQ(inWindow.size(), c.toldInWindow ? 1u : 0u);
-    if (c.toldInWindow) {
-      EXPECT_EQ(inWindow[0], Replace(question, "\n\n", " "));
-    }
+    std::vector<std::string> toldInWindow;
+    if (c.noticeWaits) toldInWindow.push_back("A damaged file was kept aside.");
+    for (size_t n = 0; n < c.inWindow.size(); ++n)
+      toldInWindow.push_back(Replace(question, "\n\n", " ") + " (Quit anyway / Try again)");
+    EXPECT_EQ(inWindow, toldInWindow);
     std::vector<std::string> unsaved;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)

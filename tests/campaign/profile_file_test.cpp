@@ -8,10 +8,13 @@
 
 #include "campaign/campaign_links.h"
 #include "campaign/profile.h"
+#include "campaign/save_notice.h"
 #include "campaign_test_support.h"
+#include "core/dialogs.h"
 #include "core/globals.h"
 #include "formats/rcm_file.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "puzzle/board/level.h"
 #include "puzzle/board/level_file.h"
 #include "puzzle/tutorial/tutorial_tip.h"
@@ -179,29 +182,49 @@ TEST(ProfileFile, LevelFileGoesWhenNoLevelIsInProgress) {
 
 // A level file goes with the position "profile.dat" names: one saved at
 // another position (a kill between the two writes) is left out, one of an
-// older build, which names none, is taken.
+// older build, which names none, is taken. One that does not read whole, in
+// either mode, is kept aside and told; an edit read to the same values is
+// no damage.
 TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   struct Row {
     const char* name;
     const char* stamp;  // changed to 9; none: the file saved without stamps
     int saved;          // the stamp as saved
     int loaded;         // marker of the level read back
+    int mode = 1;
+    const char* from = nullptr;  // the saved text edited: from replaced by to;
+    const char* to = nullptr;    // without to, cut in half
   };
   const Row rows[] = {
       {"saved at another level", "level::campaign::level", 3, -1},
       {"saved at another stage", "level::campaign::stage", 2, -1},
       {"an older build's", nullptr, 0, 5},
+      {"cut in half", nullptr, 0, -1, 1, ""},
+      {"Fill, cut in half", nullptr, 0, -1, 0, ""},
+      {"a cell cut short", nullptr, 0, -1, 1, "\"0|0|0\"", "\"0|0\""},
+      {"Fill, a row lost", nullptr, 0, -1, 0, "row0 =", "rows ="},
+      {"a row past the board", nullptr, 0, -1, 1, "row0 = \"0|0|0\"", "row0 = \"0|0|0\"\nrow1 = \"0|0|0\""},
+      {"a key of the data lost", nullptr, 0, -1, 1, "mistakes = 0", ""},
+      {"blanks and leading zeros: the same values", nullptr, 0, 5, 1, "\"0|0|0\"", "\" 00 |0| 0\""},
   };
+  SaveNoticeRun& notice = saveNoticeRun();
+  notice.levelUnreadable = "#NAME#'s level in #FOLDER# of #WHERE#.";
+  notice.keptAs = "Kept as #FILE#.";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Home home;
     TProfile p;
     p.name = "A";
-    p.actStageId_Picross = 2, p.actLevelId_Picross = 3;
-    p.levelPicross = home.level(1, 5);
+    p.actStageId_Picross = p.actStageId_Fill = 2, p.actLevelId_Picross = p.actLevelId_Fill = 3;
+    (row.mode == 1 ? p.levelPicross : p.levelFill) = home.level(row.mode, 5);
     p.Save();
-    const std::string lvl = home.folder("65") + "/levelPicross.lvl";
-    if (row.stamp) {
+    const std::string file = row.mode == 1 ? "levelPicross.lvl" : "levelFill.lvl";
+    const std::string lvl = home.folder("65") + "/" + file;
+    if (row.from) {
+      const std::string text = LoadBytes(lvl);
+      ASSERT_NE(text.find(row.from), std::string::npos) << text;
+      ASSERT_TRUE(SaveText(row.to ? Replace(text, row.from, row.to) : text.substr(0, text.size() / 2), lvl));
+    } else if (row.stamp) {
       auto file = loadRCMFile(lvl);
       ASSERT_EQ(file->getFloat(row.stamp), row.saved);
       file->setFloat(row.stamp, 9);
@@ -209,10 +232,18 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     } else {
       SaveLevel(p.levelPicross, lvl);
     }
+    const std::string before = LoadBytes(lvl);
     std::shared_ptr<TProfile> q;
     test::StdoutLines([&] { q = loadProfile(home.folder("65") + "/profile.dat"); });
-    EXPECT_EQ(Marker(q->levelPicross), row.loaded);
+    EXPECT_EQ(Marker(row.mode == 1 ? q->levelPicross : q->levelFill), row.loaded);
+    const bool damaged = row.from && row.loaded < 0;
+    const std::string aside = FileType(lvl + ".damaged") == 1 ? LoadBytes(lvl + ".damaged") : "";
+    EXPECT_EQ(aside, damaged ? before : "") << "kept aside whole";
+    const std::string told =
+        "A's level in Profiles/65 of " + shownFolder(myDocsFolder) + ". Kept as " + file + ".damaged.";
+    EXPECT_EQ(messageWaiting() ? takeWaitingMessage() : "", damaged ? told : "");
   }
+  notice = SaveNoticeRun{};
 }
 
 TEST(ProfileFile, FailedSavesLeaveTheOldFilesWhole) {

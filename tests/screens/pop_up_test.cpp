@@ -15,7 +15,19 @@ using shell_test::ShellWorld;
 
 struct Backdrop : TEkran {
   int draws = 0;
-  void draw() override { ++draws; }
+  std::string captions;  // of "yes" and "no", as last drawn
+  bool fit = true;        // each inside its button
+  void draw() override {
+    ++draws;
+    captions.clear();
+    fit = true;
+    for (const char* name : {"yes", "no"}) {
+      const auto button = popUp->gui->GetObject(name);
+      SetImageFont(button->standardProps->font);
+      fit = fit && TextWidth(button->standardProps->txt) + 20 < button->dim->w;  // clear of its edges
+      captions += (captions.empty() ? "" : " / ") + button->standardProps->txt;
+    }
+  }
 };
 
 class PopUpTest : public ::testing::Test {
@@ -98,6 +110,16 @@ TEST_F(PopUpTest, ANoticeShowsOneCentredOkAndKeysStillAnswer) {
   world.h().Wait(5).HitKey(KEY_ENTER);
   EXPECT_EQ(Ask(1), 1);
   shows(1);
+  EXPECT_EQ(back->captions, "Yes / No");
+  // One with answers of its own shows them on those two, for its run only.
+  world.h().Wait(5).HitKey(KEY_ESCAPE);
+  EXPECT_EQ(popUp->ask("Quit?", back, "Quit anyway", "Try again"), 0);
+  shows(1);
+  EXPECT_EQ(back->captions, "Quit anyway / Try again");
+  EXPECT_TRUE(back->fit);
+  world.h().Wait(5).HitKey(KEY_ENTER);
+  EXPECT_EQ(Ask(1), 1);
+  EXPECT_EQ(back->captions, "Yes / No");
 }
 
 // Every message stays inside its box on the panel (310 to 730, and above the

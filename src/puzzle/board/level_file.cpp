@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "formats/rcm_file.h"
@@ -44,7 +47,65 @@ std::vector<std::string> cellPieces(const TRCMFile& file, int r, int c) {
   return pieces;
 }
 
+// The words of a cell string's "|" fields, empty fields kept.
+std::vector<std::vector<std::string>> cellWords(const std::string& cell) {
+  std::vector<std::vector<std::string>> fields;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t bar = cell.find('|', from);
+    std::istringstream field(cell.substr(from, bar == std::string::npos ? bar : bar - from));
+    fields.emplace_back(std::istream_iterator<std::string>(field), std::istream_iterator<std::string>());
+    if (bar == std::string::npos) return fields;
+    from = bar + 1;
+  }
+}
+
+bool sameWord(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  char* endA = nullptr;
+  char* endB = nullptr;
+  const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
+  return !a.empty() && !b.empty() && *endA == 0 && *endB == 0 && x == y;
+}
+
+bool sameCell(const std::string& a, const std::string& b) {
+  const auto x = cellWords(a), y = cellWords(b);
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if (!std::equal(x[i].begin(), x[i].end(), y[i].begin(), y[i].end(), sameWord)) return false;
+  return true;
+}
+
 }  // namespace
+
+bool LevelReadsWhole(TLevel& level, const TRCMFile& file) {
+  if (file.broken || !level.hasCells()) return false;
+  TRCMFile back;
+  // Saving recounts the charged hints; reading alone changes nothing.
+  const int charged = level.hintsCount;
+  level._SAVE_Standard(back);
+  level.hintsCount = charged;
+  level._SAVE_Tiles(back);
+  const auto data = file.getGroup({"level", "data", ""}), tiles = file.getGroup({"level", "tiles", ""});
+  const auto dataBack = back.getGroup({"level", "data", ""}), tilesBack = back.getGroup({"level", "tiles", ""});
+  if (!data || !tiles || !dataBack || !tilesBack) return false;
+  // Values of the data the reader derives from others (the hint flags, the
+  // position, the music) may be written back otherwise: there, they count.
+  for (const auto& entry : dataBack->_listaWpisow) {
+    const auto read = data->getEntry(entry->_id);
+    if (!read || read->_value.size() < entry->_value.size()) return false;
+  }
+  for (const auto& entry : tilesBack->_listaWpisow) {
+    const auto read = tiles->getEntry(entry->_id);
+    if (!read || !std::equal(read->_value.begin(), read->_value.end(), entry->_value.begin(), entry->_value.end(),
+                             sameCell))
+      return false;
+  }
+  // A row the board does not reach was not read: its marks would go.
+  for (const auto& entry : tiles->_listaWpisow)
+    if (!tilesBack->getEntry(entry->_id)) return false;
+  return true;
+}
 
 void SaveLevel(const std::shared_ptr<TLevel>& level, const std::string& path) {
   if (level) level->_Save(path);
