@@ -41,7 +41,7 @@ DeviceOutput::DeviceOutput(const std::string& path) : path_(path) {
                                     {"SDL_DISKAUDIOFILE", path},
                                     {"SDL_DISKAUDIODELAY", "10"}}) {
     const char* before = std::getenv(name.c_str());
-    environment_.emplace_back(name, before ? before : "\1");
+    environment_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
     ::setenv(name.c_str(), value.c_str(), 1);
   }
 }
@@ -49,7 +49,7 @@ DeviceOutput::DeviceOutput(const std::string& path) : path_(path) {
 DeviceOutput::~DeviceOutput() {
   CloseAudio();
   for (const auto& [name, value] : environment_)
-    value == "\1" ? ::unsetenv(name.c_str()) : ::setenv(name.c_str(), value.c_str(), 1);
+    value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
 }
 
 long long DeviceOutput::Written() const {

@@ -2,7 +2,9 @@
 // What reaches the sound device, read back: SDL's disk driver stands in for
 // the sound card and writes every buffer the device plays to a file, silence
 // included (a paused device writes zeros).
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sorvanta {
@@ -30,7 +32,7 @@ class DeviceOutput {
 
  private:
   std::string path_;
-  std::vector<std::pair<std::string, std::string>> environment_;  // variables to give back; "\1": was unset
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment_;  // variables to give back
 };
 
 }  // namespace sorvanta
