@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio_internal.h"
+#include "platform/device_output.h"
 #include "platform/harness.h"
 #include "platform/read_back.h"
 #include "support/temp_folder.h"
@@ -103,6 +104,28 @@ TEST(Audio, ChannelsFollowTheClockUnderTheHarness) {
   StopChannel(looping);
   EXPECT_EQ(VoiceCount(AudioMixer()), 0);
   EXPECT_EQ(CueSound(nullptr), nullptr);
+}
+
+// What a channel plays is heard on the sound device, at its volume: a sound
+// decoded whole and music streamed from its file alike.
+TEST(Audio, ChannelsSoundOnTheDeviceAtTheirVolume) {
+  test::TempFolder folder;
+  DeviceOutput device(folder / "device.raw");
+  const struct {
+    std::shared_ptr<TSound> sound;
+    float volume;
+  } cases[] = {{LoadSound(kTone, SOUND_LOOP), 1}, {LoadSound(kTone, SOUND_LOOP), 0.5f}, {LoadSound(kTone, SOUND_LOOP), 0},
+               {LoadMusic(kTone, SOUND_LOOP), 1}, {LoadMusic(kTone, SOUND_LOOP), 0}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.sound);
+    SCOPED_TRACE(std::string(c.sound->data ? "sound" : "music") + " at volume " + std::to_string(c.volume));
+    auto channel = CueSound(c.sound);
+    SetChannelVolume(channel, c.volume);
+    ResumeChannel(channel);
+    // The tone peaks at half the full scale; at volume 0 not a sample is heard.
+    EXPECT_NEAR(device.PeakFromNow(), 0.5f * c.volume, 0.1f * c.volume);
+    StopChannel(channel);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "platform/pixmap.h"
 #include "platform/read_back.h"
 #include "platform/video.h"
 #include "support/temp_folder.h"
@@ -46,11 +48,19 @@ TEST(WindowIcon, ShownOnEveryWindowOrReportedOnce) {
   }
 }
 
+// The window gets the picture's own pixels: its colours and transparency.
 TEST(WindowIcon, SetWhileTheWindowIsOpenReachesIt) {
+  const std::string icon = std::string(SORVANTA_SOURCE_DIR) + "/assets/gfx/icon.png";
   ASSERT_NE(Graphics(320, 240), nullptr);
   EXPECT_FALSE(WindowIconShown());
-  SetWindowIconFile(std::string(SORVANTA_SOURCE_DIR) + "/assets/gfx/icon.png");
+  SetWindowIconFile(icon);
   EXPECT_TRUE(WindowIconShown());
+  auto shown = WindowIconPixels();
+  auto asset = LoadPixmap(icon);
+  ASSERT_TRUE(shown && asset);
+  ASSERT_EQ(std::pair(shown->width(), shown->height()), std::pair(asset->width(), asset->height()));
+  const auto bytes = [](const TPixmap& p) { return std::string(p.data(), p.data() + p.width() * p.height() * 4); };
+  EXPECT_TRUE(bytes(*shown) == bytes(*asset)) << "the icon's pixels differ from the picture's";
   EndGraphics();
   EXPECT_FALSE(WindowIconShown());
 }

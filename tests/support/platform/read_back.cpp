@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "platform/child_processes.h"
@@ -18,6 +19,18 @@ namespace {
 
 // The window SDL_SetWindowIcon last gave an icon to; window ids are never reused.
 Uint32 g_iconWindow = 0;
+// That icon's pixels as SDL read them, in bytes R, G, B, A.
+std::shared_ptr<sorvanta::TPixmap> g_iconPixels;
+
+std::shared_ptr<sorvanta::TPixmap> PixelsOf(SDL_Surface* icon) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return nullptr;
+  auto pixels = sorvanta::CreatePixmap(rgba->w, rgba->h);
+  for (int y = 0; pixels && y < rgba->h; ++y)
+    std::memcpy(pixels->row(y), static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+  SDL_FreeSurface(rgba);
+  return pixels;
+}
 
 }  // namespace
 
@@ -27,7 +40,10 @@ Uint32 g_iconWindow = 0;
 extern "C" void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon) {
   using SetIcon = void (*)(SDL_Window*, SDL_Surface*);
   static const auto sdl = reinterpret_cast<SetIcon>(::dlsym(RTLD_NEXT, "SDL_SetWindowIcon"));
-  if (window && icon) g_iconWindow = SDL_GetWindowID(window);
+  if (window && icon) {
+    g_iconWindow = SDL_GetWindowID(window);
+    g_iconPixels = PixelsOf(icon);
+  }
   if (sdl) sdl(window, icon);
 }
 
@@ -97,6 +113,7 @@ int MixerRate(const Mixer& mixer) { return MixerReadBack::Rate(mixer); }
 bool GraphicsOpen() { return Backend() != nullptr; }
 bool GraphicsFullScreen() { return Video().fullScreen; }
 bool WindowIconShown() { return Video().window && SDL_GetWindowID(Video().window) == g_iconWindow; }
+std::shared_ptr<TPixmap> WindowIconPixels() { return WindowIconShown() ? g_iconPixels : nullptr; }
 
 bool MouseHidden() { return SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE; }
 

@@ -12,6 +12,7 @@ struct SDL_Texture;
 namespace sorvanta {
 
 class Mixer;
+class TPixmap;
 class TImageFont;
 class VideoBackend;
 class VideoTexture;
@@ -29,6 +30,9 @@ bool GraphicsOpen();
 bool GraphicsFullScreen();
 // True when the open window was given the picture of SetWindowIconFile.
 bool WindowIconShown();
+// The pixels the open window's icon was given, as SDL read them; none when
+// it was given none.
+std::shared_ptr<TPixmap> WindowIconPixels();
 // Name of the renderer the open mode draws with ("software", "opengl", ...),
 // "" when none is open.
 std::string RendererName();
