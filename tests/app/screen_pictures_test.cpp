@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -338,65 +339,78 @@ std::shared_ptr<TPixmap> QuitUnsaved() {
   return frame;
 }
 
-TEST(ScreenPictures, EveryScreenAPlayerMeetsIsDrawnAsItsReference) {
-  const struct {
-    const char* name;
-    std::function<std::shared_ptr<TPixmap>()> draw;
-  } screens[] = {
-      {"menu", [] { return Menu(FromMenu::kMenu); }},
-      {"options-quiet-music", [] { return Menu(FromMenu::kOptions, 0.2f, 0.7f); }},
-      {"options-quiet-sound", [] { return Menu(FromMenu::kOptions, 0.9f, 0.45f); }},
-      {"players", [] { return Menu(FromMenu::kProfiles); }},
-      {"players-eight", [] { return Menu(FromMenu::kProfiles, 0, 0, nullptr, {"ADA", "BOB", "CYD", "DOT", "EVE", "FAY", "GUS", "HAL"}); }},
-      {"name-entry", [] { return Menu(FromMenu::kNameEntry); }},
-      {"yes-no", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return ClickIn(w, mainMenu->gui, "x", 30) + 20; }); }},
-      {"campaign-picker", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return ClickIn(w, mainMenu->gui, "play", 30) + 25; }); }},
-      {"continue", [] {
-         return Menu(FromMenu::kMenu, 0, 0, [](auto& w) {
-           stage_test::Progress(*profileManager->profile, 3, 4);
-           return ClickIn(w, mainMenu->gui, "play", 30) + ClickIn(w, pickTryb->gui, "mesalor", 25) + 30;
-         });
-       }},
-      // Idle for the 20 s that bring the credits, in frames of a quarter second.
-      {"credits", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return w.h().SetFrameMillis(250), 80 + 12; }); }},
-      {"quit-unsaved", QuitUnsaved},
-      {"loading", Loading},
-      {"more-games", [] { return MoreGames(false); }},
-      {"notice", [] { return MoreGames(true); }},
-      {"story-page", [] { return Stage(false); }},
-      {"stage", [] { return Stage(true); }},
-      {"picross", [] { return PlayScreen().Picross(); }},
-      {"picross-drag", [] { return PlayScreen().Drag(); }},
-      {"tutorial-tip", [] { return PlayScreen().Tip(); }},
-      {"pause", [] { return PlayScreen().Paused(); }},
-      {"fill", [] { return PlayScreen().Fill(); }},
-      {"fill-dimmed", [] { return PlayScreen().Dimmed(); }},
-      {"fill-resumed", [] { return PlayScreen().Resumed(); }},
-      {"summary", [] { return PlayScreen().Summary(); }},
-      {"lose-falling", [] { return PlayScreen().Lose(140, 6); }},
-      {"lose", [] { return PlayScreen().Lose(140); }},
-      {"map", Map},
-      {"intro", [] { return Scene(false, 150); }},
-      {"intro-2", [] { return SceneAt(false, 14000); }},
-      {"intro-3", [] { return SceneAt(false, 24000); }},
-      {"intro-4", [] { return SceneAt(false, 34000); }},
-      {"intro-5", [] { return SceneAt(false, 44000); }},
-      {"intro-6", [] { return SceneAt(false, 57000); }},
-      {"intro-7", [] { return SceneAt(false, 75000); }},
-      {"outro", [] { return Scene(true, 150); }},
-      {"outro-2", [] { return SceneAt(true, 18000); }},
-      {"outro-3", [] { return SceneAt(true, 38000); }},
-      {"outro-4", [] { return SceneAt(true, 56000); }},
-      {"outro-5", [] { return SceneAt(true, 77000); }},
-  };
-  for (const auto& screen : screens) {
-    SCOPED_TRACE(screen.name);
-    const test::Restore back = test::TakeGlobals();
-    ResetRandomForTests();
-    test::ExpectPicture(screen.draw(), screen.name);
-    back();
-  }
+struct ScreenRow {
+  const char* name;
+  std::function<std::shared_ptr<TPixmap>()> draw;
+};
+
+// One row a state, each its own test: under an emulator the whole table
+// would outlast one test's time limit, and ctest runs them side by side.
+const ScreenRow kScreens[] = {
+    {"menu", [] { return Menu(FromMenu::kMenu); }},
+    {"options-quiet-music", [] { return Menu(FromMenu::kOptions, 0.2f, 0.7f); }},
+    {"options-quiet-sound", [] { return Menu(FromMenu::kOptions, 0.9f, 0.45f); }},
+    {"players", [] { return Menu(FromMenu::kProfiles); }},
+    {"players-eight", [] { return Menu(FromMenu::kProfiles, 0, 0, nullptr, {"ADA", "BOB", "CYD", "DOT", "EVE", "FAY", "GUS", "HAL"}); }},
+    {"name-entry", [] { return Menu(FromMenu::kNameEntry); }},
+    {"yes-no", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return ClickIn(w, mainMenu->gui, "x", 30) + 20; }); }},
+    {"campaign-picker", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return ClickIn(w, mainMenu->gui, "play", 30) + 25; }); }},
+    {"continue", [] {
+       return Menu(FromMenu::kMenu, 0, 0, [](auto& w) {
+         stage_test::Progress(*profileManager->profile, 3, 4);
+         return ClickIn(w, mainMenu->gui, "play", 30) + ClickIn(w, pickTryb->gui, "mesalor", 25) + 30;
+       });
+     }},
+    // Idle for the 20 s that bring the credits, in frames of a quarter second.
+    {"credits", [] { return Menu(FromMenu::kMenu, 0, 0, [](auto& w) { return w.h().SetFrameMillis(250), 80 + 12; }); }},
+    {"quit-unsaved", QuitUnsaved},
+    {"loading", Loading},
+    {"more-games", [] { return MoreGames(false); }},
+    {"notice", [] { return MoreGames(true); }},
+    {"story-page", [] { return Stage(false); }},
+    {"stage", [] { return Stage(true); }},
+    {"picross", [] { return PlayScreen().Picross(); }},
+    {"picross-drag", [] { return PlayScreen().Drag(); }},
+    {"tutorial-tip", [] { return PlayScreen().Tip(); }},
+    {"pause", [] { return PlayScreen().Paused(); }},
+    {"fill", [] { return PlayScreen().Fill(); }},
+    {"fill-dimmed", [] { return PlayScreen().Dimmed(); }},
+    {"fill-resumed", [] { return PlayScreen().Resumed(); }},
+    {"summary", [] { return PlayScreen().Summary(); }},
+    {"lose-falling", [] { return PlayScreen().Lose(140, 6); }},
+    {"lose", [] { return PlayScreen().Lose(140); }},
+    {"map", Map},
+    {"intro", [] { return Scene(false, 150); }},
+    {"intro-2", [] { return SceneAt(false, 14000); }},
+    {"intro-3", [] { return SceneAt(false, 24000); }},
+    {"intro-4", [] { return SceneAt(false, 34000); }},
+    {"intro-5", [] { return SceneAt(false, 44000); }},
+    {"intro-6", [] { return SceneAt(false, 57000); }},
+    {"intro-7", [] { return SceneAt(false, 75000); }},
+    {"outro", [] { return Scene(true, 150); }},
+    {"outro-2", [] { return SceneAt(true, 18000); }},
+    {"outro-3", [] { return SceneAt(true, 38000); }},
+    {"outro-4", [] { return SceneAt(true, 56000); }},
+    {"outro-5", [] { return SceneAt(true, 77000); }},
+};
+
+class ScreenPictures : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ScreenPictures, IsDrawnAsItsReference) {
+  const ScreenRow& screen = kScreens[GetParam()];
+  const test::Restore back = test::TakeGlobals();
+  ResetRandomForTests();
+  test::ExpectPicture(screen.draw(), screen.name);
+  back();
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ScreenPictures, ::testing::Range(size_t{0}, std::size(kScreens)),
+                         [](const ::testing::TestParamInfo<size_t>& row) {
+                           std::string name = kScreens[row.param].name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace sorvanta
