@@ -2,13 +2,17 @@
 // where there is one, and full screen at a size the X display does not have;
 // a click that comes with the focus back reaches the game.
 // Runs under an X server the suite provides (DISPLAY set and
-// SORVANTA_XVFB=1: ctest's xvfb_window entry); skipped otherwise.
+// SORVANTA_XVFB=1: ctest's xvfb_window entries), bare or under the window
+// manager SORVANTA_XVFB_WM names (platform/x_window_manager.h); skipped
+// otherwise.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <tuple>
+
+#include <unistd.h>
 
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
@@ -22,6 +26,7 @@
 #include "platform/read_back.h"
 #include "platform/video.h"
 #include "platform/video_internal.h"
+#include "platform/x_window_manager.h"
 
 namespace sorvanta {
 namespace {
@@ -38,6 +43,24 @@ const char* XServer() {
 
 constexpr const char* kNoXServer =
     "no X server: this test runs under xvfb-run with SORVANTA_XVFB=1 (ctest's xvfb_window, where xvfb-run is installed)";
+
+// The window manager, where the test command names one, runs before the
+// first window opens and ends with the program.
+class WindowManagerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!XServer()) return;
+    std::string why;
+    // Generous: openbox starts in well under a second, but the machine may be busy.
+    if (!manager_.Start(XServer(), 60000, why)) FAIL() << why;
+    if (!manager_.name().empty()) std::cout << "[ xvfb ] under the window manager " << manager_.name() << std::endl;
+  }
+  void TearDown() override { manager_.Stop(); }
+
+ private:
+  XWindowManager manager_;
+};
+[[maybe_unused]] const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManagerEnvironment);
 
 TEST(Xvfb, DrawsAnImageTextAndShapesInARealWindow) {
   if (!XServer()) GTEST_SKIP() << kNoXServer;
@@ -138,7 +161,10 @@ TEST(Xvfb, AClickAsTheFocusComesBackIsTaken) {
   // or paused frame.
   const Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
   XMapWindow(x, other);
-  XSync(x, False);
+  // A window manager maps it in its own time; only a mapped window takes the focus.
+  XWindowAttributes seen{};
+  for (int i = 0; i < 3000 && XGetWindowAttributes(x, other, &seen) && seen.map_state != IsViewable; ++i) usleep(10000);
+  ASSERT_EQ(seen.map_state, IsViewable) << "the other window never showed";
   XSetInputFocus(x, other, RevertToNone, CurrentTime);
   XSync(x, False);
   PollSystem();
