@@ -171,7 +171,7 @@ TEST(Frame, PauseScreenFreezesTheLetterboxedDesignArea) {
   EXPECT_EQ(Channel(at(1004, 20), 16), 0u);
   EXPECT_EQ(h.Pixel(20, 20) & 0xffffffu, 0u);  // the bar stays black
 
-  EXPECT_EQ(MouseHit(1), 0) << "the click that ended the pause acts";
+  EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
 
   // The story's timers were paused and resumed once.
   EXPECT_EQ(world.recIntro->unpauses, 1);

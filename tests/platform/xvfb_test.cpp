@@ -7,17 +7,20 @@
 // otherwise.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <tuple>
-
-#include <unistd.h>
+#include <utility>
 
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
 #endif
 
+#include "core/frame.h"
 #include "draw_test_support.h"
 #include "platform/input.h"
 #include "platform/font.h"
@@ -26,6 +29,7 @@
 #include "platform/read_back.h"
 #include "platform/video.h"
 #include "platform/video_internal.h"
+#include "platform/x_pointer.h"
 #include "platform/x_window_manager.h"
 
 namespace sorvanta {
@@ -61,6 +65,43 @@ class WindowManagerEnvironment : public ::testing::Environment {
   XWindowManager manager_;
 };
 [[maybe_unused]] const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManagerEnvironment);
+
+// Polls the system until done, for a generous while at most.
+bool PollUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    PollSystem();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+#ifdef SORVANTA_X11
+// The mode's window on the X server, and SDL's connection to it.
+std::pair<Display*, Window> OurWindow() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(Video().window, &info)) return {nullptr, 0};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+bool Viewable(Display* x, Window w) {
+  XWindowAttributes seen{};
+  return XGetWindowAttributes(x, w, &seen) && seen.map_state == IsViewable;
+}
+
+// Another window, shown (a window manager maps it in its own time) and
+// given the focus; ours loses it.
+Window OtherWindowInFront(Display* x) {
+  const Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
+  XMapRaised(x, other);
+  if (!PollUntil([&] { return Viewable(x, other); })) return other;
+  XSetInputFocus(x, other, RevertToNone, CurrentTime);
+  XSync(x, False);
+  return other;
+}
+#endif
 
 TEST(Xvfb, DrawsAnImageTextAndShapesInARealWindow) {
   if (!XServer()) GTEST_SKIP() << kNoXServer;
@@ -159,16 +200,8 @@ TEST(Xvfb, AClickAsTheFocusComesBackIsTaken) {
   // Another window takes the focus; ours takes it back with a click that
   // both land in one poll, as when the game looks again only after a slow
   // or paused frame.
-  const Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
-  XMapWindow(x, other);
-  // A window manager maps it in its own time; only a mapped window takes the focus.
-  XWindowAttributes seen{};
-  for (int i = 0; i < 3000 && XGetWindowAttributes(x, other, &seen) && seen.map_state != IsViewable; ++i) usleep(10000);
-  ASSERT_EQ(seen.map_state, IsViewable) << "the other window never showed";
-  XSetInputFocus(x, other, RevertToNone, CurrentTime);
-  XSync(x, False);
-  PollSystem();
-  EXPECT_TRUE(AppSuspended());
+  const Window other = OtherWindowInFront(x);
+  ASSERT_TRUE(PollUntil(AppSuspended));
   MouseHit(1);
   XSetInputFocus(x, ours, RevertToNone, CurrentTime);
   for (const int type : {ButtonPress, ButtonRelease}) {
@@ -180,6 +213,49 @@ TEST(Xvfb, AClickAsTheFocusComesBackIsTaken) {
   PollSystem();
   EXPECT_FALSE(AppSuspended());
   EXPECT_EQ(MouseHit(1), 1);
+  XDestroyWindow(x, other);
+  XSync(x, False);
+#endif
+}
+
+// With another window in front the game shows its pause; one click on the
+// game's window brings it back, and the game takes that click where it was
+// made. A window manager takes the click first: it raises and focuses the
+// window, then lets the click through.
+TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  XPointer mouse(XServer());
+  if (!mouse.available()) GTEST_SKIP() << "no XTEST on this X server, or no libXtst";
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  ASSERT_NE(Graphics(400, 300, 0), nullptr);
+  Flip(0);
+  const auto [x, ours] = OurWindow();
+  ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
+  const Window other = OtherWindowInFront(x);
+  ASSERT_TRUE(PollUntil(AppSuspended));
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(mouse.OnScreen(ours, 300, 100, sx, sy));
+  const bool managed = WindowManagerRuns(XServer());
+  int shown = 0;
+  Video().afterPresent = [&] {
+    // The click once the pause has shown; without a window manager nothing
+    // gives the focus to a window clicked, so the test does.
+    if (++shown == 3) {
+      mouse.MoveTo(sx, sy);
+      mouse.Click(1);
+      if (!managed) XSetInputFocus(x, ours, RevertToNone, CurrentTime);
+    }
+    if (shown == 600) XSetInputFocus(x, ours, RevertToNone, CurrentTime);  // never back: end the pause
+  };
+  pauseGame();
+  Video().afterPresent = nullptr;
+  EXPECT_LT(shown, 600) << "the click did not bring the window back";
+  EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
+  EXPECT_NEAR(VirtualMouseX(), 300, 1);
+  EXPECT_NEAR(VirtualMouseY(), 100, 1);
   XDestroyWindow(x, other);
   XSync(x, False);
 #endif
