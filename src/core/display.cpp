@@ -84,9 +84,22 @@ TDisplayDriver& displayDriver() { return *currentDriver(); }
 
 bool openScreenASPECT(int w, int h, int full, int wide) {
   TDisplayDriver& d = displayDriver();
-  if (full == 0 ? openWindow(d) : openFullScreen(d, w, h, wide)) return true;
+  // The system would leave the pointer where it was on the screen, or in the
+  // window, over another point of the picture once it is scaled and moved:
+  // the next click would hit something else.
+  const bool pointed = aspectMode != 0 && aspectWidth >= 1 && aspectHeight >= 1 && d.graphicsWidth() > 0 &&
+                       d.pointerInWindow();
+  const float px = pointed ? std::clamp(AspectMouseX(), 0.0f, aspectWidth - 1) : 0;
+  const float py = pointed ? std::clamp(AspectMouseY(), 0.0f, aspectHeight - 1) : 0;
+  if (full == 0 ? openWindow(d) : openFullScreen(d, w, h, wide)) {
+    if (pointed) MoveAspectMouse(px, py);
+    return true;
+  }
   // Full screen refused even at the fallback size: a window is better than nothing.
-  if (full != 0 && openWindow(d)) return true;
+  if (full != 0 && openWindow(d)) {
+    if (pointed) MoveAspectMouse(px, py);
+    return true;
+  }
   d.fail("Sorvanta cannot run: no window or full-screen graphics mode could be opened.");
   return false;
 }

@@ -27,6 +27,7 @@ void TDisplayDriver::cls() { Cls(); }
 float TDisplayDriver::virtualMouseX() { return VirtualMouseX(); }
 float TDisplayDriver::virtualMouseY() { return VirtualMouseY(); }
 void TDisplayDriver::moveVirtualMouse(float x, float y) { MoveVirtualMouse(x, y); }
+bool TDisplayDriver::pointerInWindow() { return MouseInWindow(); }
 
 void TDisplayDriver::fail(const char* message) {
   std::fprintf(stderr, "%s\n", message);

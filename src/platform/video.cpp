@@ -141,6 +141,7 @@ std::shared_ptr<TGraphics> Graphics(int width, int height, int depth, int hertz,
   if (v.window && Backend() && PlaceWindow(v.window, width, height, full, hertz, scaled)) {
     int w = 0, h = 0;
     SDL_GetWindowSize(v.window, &w, &h);
+    WaitUntilWindowPlaced(v.window, w, h);
     if (!Backend()->keepsAcrossModes(w != v.windowWidth || h != v.windowHeight)) {
       DropBackend();
       OpenBackend(v.window);

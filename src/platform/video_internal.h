@@ -81,6 +81,11 @@ SDL_Window* OpenWindow(int width, int height, bool full, int hertz, bool& scaled
 // Puts the open window into another graphics mode, as OpenWindow would have
 // opened it; false when the window cannot take it.
 bool PlaceWindow(SDL_Window* window, int width, int height, bool full, int hertz, bool& scaled);
+// Waits, a while at most, until the window system shows the window at the
+// size asked for: a window manager places and sizes it in its own time, and
+// the pointer put in it before would land where the window was. Nothing
+// for a hidden window, nor without X11.
+void WaitUntilWindowPlaced(SDL_Window* window, int width, int height);
 // Shows the mode's window, once; Flip calls it before the first present.
 void ShowModeWindow();
 // Turns the back end's vertical sync on for a paced full-screen mode.

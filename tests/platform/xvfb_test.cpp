@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -20,7 +21,10 @@
 #include <SDL_syswm.h>
 #endif
 
+#include "core/design_size.h"
+#include "core/display.h"
 #include "core/frame.h"
+#include "core/globals.h"
 #include "draw_test_support.h"
 #include "platform/input.h"
 #include "platform/font.h"
@@ -258,6 +262,57 @@ TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
   EXPECT_NEAR(VirtualMouseY(), 100, 1);
   XDestroyWindow(x, other);
   XSync(x, False);
+#endif
+}
+
+#ifdef SORVANTA_X11
+// Where the X server's pointer is over the game's picture, in design units.
+bool PointerOnPicture(XPointer& mouse, Window ours, float& x, float& y) {
+  int wx = 0, wy = 0;
+  if (!mouse.InWindow(ours, wx, wy) || Video().windowWidth <= 0 || Video().windowHeight <= 0) return false;
+  x = (wx + 0.5f) * VirtualResolutionWidth() / Video().windowWidth - aspectOriginX;
+  y = (wy + 0.5f) * VirtualResolutionHeight() / Video().windowHeight - aspectOriginY;
+  return true;
+}
+#endif
+
+// The pointer stays over the same point of the game's picture as the game
+// goes full screen (scaled, with bars) and back, and the next click, without
+// moving the mouse, hits that point.
+TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  XPointer mouse(XServer());
+  if (!mouse.available()) GTEST_SKIP() << "no XTEST on this X server, or no libXtst";
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  START_DESKTOP_WIDTH_ = DesktopWidth();
+  START_DESKTOP_HEIGHT_ = DesktopHeight();
+  pierwszeuruchomienie = 0;
+  ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, 0, 1));
+  Flip(0);
+  const auto [x, ours] = OurWindow();
+  ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
+  constexpr float kX = 506, kY = 489;  // away from the middle, where every scale agrees
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(mouse.OnScreen(ours, static_cast<int>(kX), static_cast<int>(kY), sx, sy));
+  mouse.MoveTo(sx, sy);
+  ASSERT_TRUE(PollUntil([] { return std::abs(AspectMouseX() - kX) < 1 && std::abs(AspectMouseY() - kY) < 1; }));
+  for (const int full : {1, 0, 1}) {
+    SCOPED_TRACE(full ? "to full screen" : "to a window");
+    ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, full, 1));
+    Flip(0);
+    float px = 0, py = 0;
+    EXPECT_TRUE(PollUntil([&] {
+      return PointerOnPicture(mouse, ours, px, py) && std::abs(px - kX) < 2 && std::abs(py - kY) < 2;
+    })) << "the pointer went to " << px << "," << py;
+    mouse.Click(1);
+    int hits = 0;
+    ASSERT_TRUE(PollUntil([&] { return (hits += MouseHit(1)) > 0; }));
+    EXPECT_NEAR(AspectMouseX(), kX, 2);
+    EXPECT_NEAR(AspectMouseY(), kY, 2);
+  }
 #endif
 }
 
