@@ -27,7 +27,7 @@ class TDisplayDriver {
   virtual void setVirtualResolution(float w, float h);
   virtual float virtualResolutionWidth();
   virtual float virtualResolutionHeight();
-  virtual void setViewport(int x, int y, int w, int h);
+  virtual void setViewport(float x, float y, float w, float h);
   virtual void getViewport(int& x, int& y, int& w, int& h);
   virtual void setOrigin(float x, float y);
   virtual void getOrigin(float& x, float& y);

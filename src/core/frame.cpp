@@ -62,7 +62,12 @@ void _updateSystem() {
   // Super+F as on the Mac, F11 as Linux desktops have it; both read, so a
   // hit of either is used up this frame.
   const int superF = KeyHitWith(KEY_COMMAND, kKeyF);
-  if (superF + KeyHit(KEY_F11) != 0) {
+  // A window manager that makes the window full screen itself would show
+  // the picture at its window size in a corner: the game goes full screen
+  // its own way, scaled with bars, as with the key; and back.
+  bool systemFull = false;
+  const bool systemAsks = SystemAsksFullScreen(systemFull) && systemFull != (settings().fullScreen != 0);
+  if (superF + KeyHit(KEY_F11) != 0 || systemAsks) {
     settings().switchScreen();
     settings().save();
   }

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/input_internal.h"
 #include "platform/read_back.h"
 #include "platform/video.h"
 
@@ -80,6 +81,9 @@ TEST(Frame, FullScreenKeysSwitchModeAndWriteSettingsAtOnce) {
       {"super+F", [](Harness& h) { h.PressKey(KEY_COMMAND).HitKey(kKeyF).ReleaseKey(KEY_COMMAND); }, true},
       {"F alone", [](Harness& h) { h.HitKey(kKeyF); }, true},
       {"super+F again", [](Harness& h) { h.PressKey(KEY_COMMAND).HitKey(kKeyF).ReleaseKey(KEY_COMMAND); }, false},
+      // A window manager's own key or menu, as the platform reads it.
+      {"the window manager's full screen", [](Harness&) { Input().systemAsks = 1; }, true},
+      {"the window manager's window", [](Harness&) { Input().systemAsks = -1; }, false},
   };
   for (const Row& r : rows) {
     r.keys(world.h());

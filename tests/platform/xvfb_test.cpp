@@ -19,6 +19,7 @@
 
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #endif
 
 #include "core/design_size.h"
@@ -313,6 +314,83 @@ TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
     EXPECT_NEAR(AspectMouseX(), kX, 2);
     EXPECT_NEAR(AspectMouseY(), kY, 2);
   }
+#endif
+}
+
+#ifdef SORVANTA_X11
+// Asks the window manager to show the window full screen, as its own key or
+// menu does.
+void WindowManagerFullScreen(Display* x, Window w) {
+  XEvent ask{};
+  ask.xclient.type = ClientMessage;
+  ask.xclient.window = w;
+  ask.xclient.message_type = XInternAtom(x, "_NET_WM_STATE", False);
+  ask.xclient.format = 32;
+  ask.xclient.data.l[0] = 1;  // add
+  ask.xclient.data.l[1] = static_cast<long>(XInternAtom(x, "_NET_WM_STATE_FULLSCREEN", False));
+  ask.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+  XSync(x, False);
+}
+#endif
+
+// Full screen shows the picture scaled over the screen with black bars to
+// their last row and column, also where the picture's edge falls between
+// pixels and something is drawn beyond it (the credits' lines rolling out
+// at the top); as the player sees it on the X server. When the window
+// manager makes the window full screen itself, the game is asked to go full
+// screen its own way (the frame step does so), not to leave its picture in
+// a corner.
+TEST(Xvfb, FullScreenShowsThePictureScaledWithBlackBars) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  START_DESKTOP_WIDTH_ = DesktopWidth();
+  START_DESKTOP_HEIGHT_ = DesktopHeight();
+  pierwszeuruchomienie = 0;
+  ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, 0, 1));
+  Flip(0);
+  const auto [x, ours] = OurWindow();
+  ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
+  if (WindowManagerRuns(XServer())) {
+    WindowManagerFullScreen(x, ours);
+    bool full = false;
+    ASSERT_TRUE(PollUntil([&] { return SystemAsksFullScreen(full); })) << "the game never heard of it";
+    EXPECT_TRUE(full);
+  }
+  ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, 1, 1));
+  const int w = DesktopWidth(), h = DesktopHeight();
+  XWindowAttributes seen{};
+  ASSERT_TRUE(PollUntil([&] {
+    return XGetWindowAttributes(x, ours, &seen) && seen.width == w && seen.height == h;
+  })) << "the window stays " << seen.width << "x" << seen.height;
+  // The picture's edges in pixels: bars above and below, or left and right.
+  const int left = static_cast<int>(std::lround(aspectOriginX * w / VirtualResolutionWidth()));
+  const int top = static_cast<int>(std::lround(aspectOriginY * h / VirtualResolutionHeight()));
+  ASSERT_TRUE(left > 0 || top > 0) << "no bars at " << w << "x" << h;
+  SetClsColor(255, 255, 255);
+  for (int frame = 0; frame < 3; ++frame) {
+    SetColor(255, 255, 0);
+    DrawRect(-200, -200, kDesignWidth + 400, kDesignHeight + 400);
+    Flip(0);
+    AspectCls();
+  }
+  SetClsColor(0, 0, 0);
+  XImage* screen = XGetImage(x, DefaultRootWindow(x), 0, 0, w, h, AllPlanes, ZPixmap);
+  ASSERT_NE(screen, nullptr);
+  auto lit = [&](int px, int py) { return XGetPixel(screen, px, py) & 0xffffff; };
+  // Every pixel near the edges, every seventh elsewhere.
+  int wrong = 0;
+  for (int py = 0; py < h; py += py < top + 2 || py >= h - top - 2 ? 1 : 7)
+    for (int px = 0; px < w; px += px < left + 2 || px >= w - left - 2 ? 1 : 7) {
+      const bool bar = px < left || px >= w - left || py < top || py >= h - top;
+      if (lit(px, py) != (bar ? 0u : 0xffff00u) && wrong++ < 5)
+        ADD_FAILURE() << (bar ? "bar" : "picture") << " pixel " << px << "," << py << ": " << Hex(lit(px, py));
+    }
+  EXPECT_EQ(wrong, 0);
+  XDestroyImage(screen);
 #endif
 }
 
