@@ -71,6 +71,7 @@ class WindowManagerEnvironment : public ::testing::Environment {
 };
 [[maybe_unused]] const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManagerEnvironment);
 
+#ifdef SORVANTA_X11
 // Polls the system until done, for a generous while at most.
 bool PollUntil(const std::function<bool()>& done) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -82,7 +83,6 @@ bool PollUntil(const std::function<bool()>& done) {
   }
 }
 
-#ifdef SORVANTA_X11
 // The mode's window on the X server, and SDL's connection to it.
 std::pair<Display*, Window> OurWindow() {
   SDL_SysWMinfo info;
@@ -237,7 +237,9 @@ TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
   if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
   ASSERT_NE(Graphics(400, 300, 0), nullptr);
   Flip(0);
-  const auto [x, ours] = OurWindow();
+  const auto window = OurWindow();
+  Display* const x = window.first;
+  const Window ours = window.second;
   ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
   const Window other = OtherWindowInFront(x);
   ASSERT_TRUE(PollUntil(AppSuspended));
@@ -267,6 +269,19 @@ TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
 }
 
 #ifdef SORVANTA_X11
+// The game's window as it opens one at start, shown; none if it never shows.
+std::pair<Display*, Window> OpenGameWindow() {
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  START_DESKTOP_WIDTH_ = DesktopWidth();
+  START_DESKTOP_HEIGHT_ = DesktopHeight();
+  pierwszeuruchomienie = 0;
+  if (!openScreenASPECT(kDesignWidth, kDesignHeight, 0, 1)) return {nullptr, 0};
+  Flip(0);
+  const auto window = OurWindow();
+  return PollUntil([&] { return Viewable(window.first, window.second); }) ? window
+                                                                          : std::pair<Display*, Window>{nullptr, 0};
+}
+
 // Where the X server's pointer is over the game's picture, in design units.
 bool PointerOnPicture(XPointer& mouse, Window ours, float& x, float& y) {
   int wx = 0, wy = 0;
@@ -287,14 +302,10 @@ TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
 #else
   XPointer mouse(XServer());
   if (!mouse.available()) GTEST_SKIP() << "no XTEST on this X server, or no libXtst";
-  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
-  START_DESKTOP_WIDTH_ = DesktopWidth();
-  START_DESKTOP_HEIGHT_ = DesktopHeight();
-  pierwszeuruchomienie = 0;
-  ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, 0, 1));
-  Flip(0);
-  const auto [x, ours] = OurWindow();
-  ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
+  const auto window = OpenGameWindow();
+  Display* const x = window.first;
+  const Window ours = window.second;
+  ASSERT_NE(x, nullptr) << "the game's window never showed";
   constexpr float kX = 506, kY = 489;  // away from the middle, where every scale agrees
   int sx = 0, sy = 0;
   ASSERT_TRUE(mouse.OnScreen(ours, static_cast<int>(kX), static_cast<int>(kY), sx, sy));
@@ -346,14 +357,10 @@ TEST(Xvfb, FullScreenShowsThePictureScaledWithBlackBars) {
 #ifndef SORVANTA_X11
   GTEST_SKIP() << "built without Xlib";
 #else
-  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
-  START_DESKTOP_WIDTH_ = DesktopWidth();
-  START_DESKTOP_HEIGHT_ = DesktopHeight();
-  pierwszeuruchomienie = 0;
-  ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, 0, 1));
-  Flip(0);
-  const auto [x, ours] = OurWindow();
-  ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
+  const auto window = OpenGameWindow();
+  Display* const x = window.first;
+  const Window ours = window.second;
+  ASSERT_NE(x, nullptr) << "the game's window never showed";
   if (WindowManagerRuns(XServer())) {
     WindowManagerFullScreen(x, ours);
     bool full = false;

@@ -26,10 +26,11 @@ class XPointer {
   bool OnScreen(unsigned long window, int x, int y, int& screenX, int& screenY);
 
  private:
-  void* display_ = nullptr;
-  void* library_ = nullptr;
+  // Unused where the game is built without Xlib.
+  [[maybe_unused]] void* display_ = nullptr;
+  [[maybe_unused]] void* library_ = nullptr;
   void* fake_ = nullptr;  // the functions XTEST gives, when it does
-  void* button_ = nullptr;
+  [[maybe_unused]] void* button_ = nullptr;
 };
 
 }  // namespace sorvanta

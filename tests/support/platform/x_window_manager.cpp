@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -45,6 +46,12 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
+bool XServerAnswers(const std::string& display) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (d) XCloseDisplay(d);
+  return d != nullptr;
+}
+
 bool WindowManagerRuns(const std::string& display) {
   Display* d = XOpenDisplay(display.c_str());
   if (!d) return false;
@@ -63,6 +70,7 @@ bool WindowManagerRuns(const std::string& display) {
 #else
 
 bool WindowManagerRuns(const std::string&) { return false; }
+bool XServerAnswers(const std::string&) { return false; }
 
 #endif
 
@@ -97,10 +105,12 @@ bool XWindowManager::Start(const std::string& display, int timeoutMs, std::strin
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (pid_ > 0) return true;
-    if (tries == 3 || std::chrono::steady_clock::now() > end) {
-      why = name_ + " ended before it managed the screen, " + std::to_string(tries) + " times";
+    if (std::chrono::steady_clock::now() > end) {
+      why = name_ + " ended before it managed the screen, " + std::to_string(tries) + " times" +
+            (XServerAnswers(display) ? "" : "; the X server does not answer this program either");
       return false;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
 }
 

@@ -33,5 +33,7 @@ class XWindowManager {
 
 // Whether a window manager manages the screen of display now.
 bool WindowManagerRuns(const std::string& display);
+// Whether the X server of display lets this program connect.
+bool XServerAnswers(const std::string& display);
 
 }  // namespace sorvanta
