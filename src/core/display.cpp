@@ -84,9 +84,22 @@ TDisplayDriver& displayDriver() { return *currentDriver(); }
 
 bool openScreenASPECT(int w, int h, int full, int wide) {
   TDisplayDriver& d = displayDriver();
-  if (full == 0 ? openWindow(d) : openFullScreen(d, w, h, wide)) return true;
+  // The system would leave the pointer where it was on the screen, or in the
+  // window, over another point of the picture once it is scaled and moved:
+  // the next click would hit something else.
+  const bool pointed = aspectMode != 0 && aspectWidth >= 1 && aspectHeight >= 1 && d.graphicsWidth() > 0 &&
+                       d.pointerInWindow();
+  const float px = pointed ? std::clamp(AspectMouseX(), 0.0f, aspectWidth - 1) : 0;
+  const float py = pointed ? std::clamp(AspectMouseY(), 0.0f, aspectHeight - 1) : 0;
+  if (full == 0 ? openWindow(d) : openFullScreen(d, w, h, wide)) {
+    if (pointed) MoveAspectMouse(px, py);
+    return true;
+  }
   // Full screen refused even at the fallback size: a window is better than nothing.
-  if (full != 0 && openWindow(d)) return true;
+  if (full != 0 && openWindow(d)) {
+    if (pointed) MoveAspectMouse(px, py);
+    return true;
+  }
   d.fail("Sorvanta cannot run: no window or full-screen graphics mode could be opened.");
   return false;
 }
@@ -102,7 +115,7 @@ void SetAspectResolution(float width, float height, int mode) {
     aspectWidth = width;
     aspectHeight = height;
     d.setVirtualResolution(width, height);
-    d.setViewport(0, 0, toInt(std::ceil(width)), toInt(std::ceil(height)));
+    d.setViewport(0, 0, std::ceil(width), std::ceil(height));
     d.setOrigin(0.0f, 0.0f);
     return;
   }
@@ -126,9 +139,9 @@ void SetAspectResolution(float width, float height, int mode) {
   d.setVirtualResolution(vw, vh);
   if ((aspectMode & 1) != 0) {
     clearToBorder(d);
-    d.setViewport(toInt(aspectOriginX), toInt(aspectOriginY), toInt(width), toInt(height));
+    d.setViewport(aspectOriginX, aspectOriginY, width, height);
   } else {
-    d.setViewport(0, 0, toInt(std::ceil(vw)), toInt(std::ceil(vh)));
+    d.setViewport(0, 0, std::ceil(vw), std::ceil(vh));
   }
   d.setOrigin(aspectOriginX, aspectOriginY);
 }
@@ -144,11 +157,12 @@ void SetAspectColor(int r, int g, int b) {
 void AspectCls() {
   TDisplayDriver& d = displayDriver();
   if ((aspectMode & 1) != 0) {
-    d.setViewport(0, 0, toInt(1.0f + std::ceil(d.virtualResolutionWidth())),
-                  toInt(1.0f + std::ceil(d.virtualResolutionHeight())));
+    d.setViewport(0, 0, 1.0f + std::ceil(d.virtualResolutionWidth()), 1.0f + std::ceil(d.virtualResolutionHeight()));
     clearToBorder(d);
-    d.setViewport(toInt(aspectOriginX), toInt(aspectOriginY), toInt(aspectWidth),
-                  toInt(aspectHeight));
+    // The design area to its exact edges: one cut to whole units would
+    // reach a row or column into the bars, where what is drawn above or
+    // beside the picture would show.
+    d.setViewport(aspectOriginX, aspectOriginY, aspectWidth, aspectHeight);
   }
   d.cls();
 }

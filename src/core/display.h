@@ -27,7 +27,7 @@ class TDisplayDriver {
   virtual void setVirtualResolution(float w, float h);
   virtual float virtualResolutionWidth();
   virtual float virtualResolutionHeight();
-  virtual void setViewport(int x, int y, int w, int h);
+  virtual void setViewport(float x, float y, float w, float h);
   virtual void getViewport(int& x, int& y, int& w, int& h);
   virtual void setOrigin(float x, float y);
   virtual void getOrigin(float& x, float& y);
@@ -37,6 +37,8 @@ class TDisplayDriver {
   virtual float virtualMouseX();
   virtual float virtualMouseY();
   virtual void moveVirtualMouse(float x, float y);
+  // Whether the pointer is over the window.
+  virtual bool pointerInWindow();
   // No graphics mode could be opened at all: says so and ends the process
   // with a failure status.
   virtual void fail(const char* message);
@@ -48,8 +50,9 @@ TDisplayDriver& displayDriver();
 
 // Opens the graphics mode: a window (its size chosen from the desktop) when
 // full is 0, else full screen at the desktop size (wide != 0) or at w x h,
-// with fallbacks; then sets up the 1024 x 768 letterbox. False when no mode
-// could be opened (the driver's fail has been called then).
+// with fallbacks; then sets up the 1024 x 768 letterbox. A pointer over the
+// window stays over the same point of the picture. False when no mode could
+// be opened (the driver's fail has been called then).
 bool openScreenASPECT(int w, int h, int full, int wide);
 
 // The desktop size recorded once at start-up.
@@ -71,8 +74,10 @@ void GetAspectViewport(int& x, int& y, int& w, int& h);
 // The mouse in design coordinates.
 float AspectMouseX();
 float AspectMouseY();
-// Kept with the letterbox's interface; nothing in the game calls these three.
+// Moves the pointer to a point of the design area; a mode switch keeps the
+// pointer with it.
 void MoveAspectMouse(float x, float y);
+// Kept with the letterbox's interface; nothing in the game calls these two.
 float AspectResolutionWidth();
 float AspectResolutionHeight();
 

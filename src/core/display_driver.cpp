@@ -17,7 +17,7 @@ int TDisplayDriver::graphicsHeight() { return GraphicsHeight(); }
 void TDisplayDriver::setVirtualResolution(float w, float h) { SetVirtualResolution(w, h); }
 float TDisplayDriver::virtualResolutionWidth() { return VirtualResolutionWidth(); }
 float TDisplayDriver::virtualResolutionHeight() { return VirtualResolutionHeight(); }
-void TDisplayDriver::setViewport(int x, int y, int w, int h) { SetViewport(x, y, w, h); }
+void TDisplayDriver::setViewport(float x, float y, float w, float h) { SetViewport(x, y, w, h); }
 void TDisplayDriver::getViewport(int& x, int& y, int& w, int& h) { GetViewport(x, y, w, h); }
 void TDisplayDriver::setOrigin(float x, float y) { SetOrigin(x, y); }
 void TDisplayDriver::getOrigin(float& x, float& y) { GetOrigin(x, y); }
@@ -27,6 +27,7 @@ void TDisplayDriver::cls() { Cls(); }
 float TDisplayDriver::virtualMouseX() { return VirtualMouseX(); }
 float TDisplayDriver::virtualMouseY() { return VirtualMouseY(); }
 void TDisplayDriver::moveVirtualMouse(float x, float y) { MoveVirtualMouse(x, y); }
+bool TDisplayDriver::pointerInWindow() { return MouseInWindow(); }
 
 void TDisplayDriver::fail(const char* message) {
   std::fprintf(stderr, "%s\n", message);

@@ -62,7 +62,12 @@ void _updateSystem() {
   // Super+F as on the Mac, F11 as Linux desktops have it; both read, so a
   // hit of either is used up this frame.
   const int superF = KeyHitWith(KEY_COMMAND, kKeyF);
-  if (superF + KeyHit(KEY_F11) != 0) {
+  // A window manager that makes the window full screen itself would show
+  // the picture at its window size in a corner: the game goes full screen
+  // its own way, scaled with bars, as with the key; and back.
+  bool systemFull = false;
+  const bool systemAsks = SystemAsksFullScreen(systemFull) && systemFull != (settings().fullScreen != 0);
+  if (superF + KeyHit(KEY_F11) != 0 || systemAsks) {
     settings().switchScreen();
     settings().save();
   }
@@ -92,9 +97,7 @@ void pauseGame() {
 
   std::shared_ptr<TImage> frozen = grabDesignArea();
 
-  int frames = 0;
   do {
-    ++frames;
     Cls();
     ResetDrawState();
     if (frozen) DrawImage(frozen, 0, 0);
@@ -115,11 +118,8 @@ void pauseGame() {
     // Nothing moves while paused: no need to redraw at full speed.
     Delay(50);
   } while (AppSuspended());
-  // A click that brings the window back once the pause has shown only ends
-  // it: it must not act on the board or button the darkened frame hid. One
-  // that came with the first pause frame, before anyone could see it, was
-  // meant for the game.
-  if (frames > 1) FlushMouse();
+  // The click that brought the window back stays for the game: the player
+  // clicked what the paused frame showed under the pointer.
 
   if (frameBindings().resume) frameBindings().resume();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "platform/audio_internal.h"
 #include "platform/child_processes.h"
@@ -128,6 +129,18 @@ void HandleKey(const SDL_KeyboardEvent& key, bool pressed) {
   }
 }
 
+// A window manager's own key or menu puts the window into full screen or out
+// of it with no event of SDL's own: its state is read as the window moves,
+// changes size or shows. A change the game asked for comes as the mode
+// it opened says, and asks nothing.
+void NoteSystemFullScreen() {
+  InputState& s = Input();
+  bool full = false;
+  if (!ReadSystemFullScreen(Video().window, full) || full == s.systemFullScreen) return;
+  s.systemFullScreen = full;
+  s.systemAsks = full == Video().fullScreen ? 0 : (full ? 1 : -1);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   InputState& s = Input();
   // A window closed by a mode switch may still report losing the focus.
@@ -145,6 +158,13 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_LEAVE: s.pointerInside = false; break;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: s.pointerStale = true; break;
+    default: break;
+  }
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED: NoteSystemFullScreen(); break;
     default: break;
   }
 }
@@ -305,6 +325,12 @@ void SetSystemPointerForTests(std::function<bool(float& x, float& y)> reader) {
 
 bool AppSuspended() { return Input().focusLost || Input().minimised; }
 
+bool SystemAsksFullScreen(bool& full) {
+  const int asks = std::exchange(Input().systemAsks, 0);
+  full = asks > 0;
+  return asks != 0 && full != Video().fullScreen;
+}
+
 bool AppTerminate() {
   if (g_signalled) {
     g_signalled = 0;
@@ -321,6 +347,10 @@ void ResetWindowState() {
   Input().focusLost = false;
   Input().minimised = false;
   Input().pointerStale = true;
+  // What the window system shows now is the mode's own doing.
+  bool full = false;
+  Input().systemFullScreen = ReadSystemFullScreen(Video().window, full) ? full : Video().fullScreen;
+  Input().systemAsks = 0;
 }
 
 }  // namespace sorvanta

@@ -76,6 +76,10 @@ void SetSystemPointerForTests(std::function<bool(float& x, float& y)> reader);
 
 // True while the window has lost the focus or is minimised.
 bool AppSuspended();
+// True once when the window system has put the window into full screen or
+// out of it of its own accord (a window manager's key or menu), against the
+// mode open; full says which.
+bool SystemAsksFullScreen(bool& full);
 // True once for each request to end: the window closed, a quit request, or
 // SIGTERM / SIGINT / SIGHUP.
 bool AppTerminate();

@@ -33,6 +33,11 @@ struct InputState {
   // crossing may even be reported at the window's passing place), so it is
   // asked at the next poll.
   bool pointerStale = false;
+  // Whether the window system showed the window full screen when last
+  // looked at, and whether it has since put it into full screen (1) or out
+  // of it (-1) of its own accord, against the mode open.
+  bool systemFullScreen = false;
+  int systemAsks = 0;
 };
 
 InputState& Input();

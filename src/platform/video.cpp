@@ -11,6 +11,7 @@
 #include "platform/image_frames.h"
 #include "platform/input.h"
 #include "platform/input_internal.h"
+#include "platform/strings.h"
 #include "platform/system.h"
 #include "platform/video_internal.h"
 
@@ -62,8 +63,8 @@ namespace {
 void ApplyClip() {
   VideoState& v = Video();
   if (!Backend()) return;
-  int x0 = static_cast<int>(std::lround(v.vpX * v.kx));
-  int y0 = static_cast<int>(std::lround(v.vpY * v.ky));
+  int x0 = static_cast<int>(std::lround(static_cast<double>(v.vpX) * v.kx));
+  int y0 = static_cast<int>(std::lround(static_cast<double>(v.vpY) * v.ky));
   int x1 = static_cast<int>(std::lround((static_cast<double>(v.vpX) + v.vpW) * v.kx));
   int y1 = static_cast<int>(std::lround((static_cast<double>(v.vpY) + v.vpH) * v.ky));
   x0 = std::clamp(x0, 0, v.outWidth);
@@ -105,8 +106,8 @@ void ResetDrawingState(VideoState& v) {
   v.virtHeight = static_cast<float>(v.height);
   v.originX = v.originY = 0;
   v.vpX = v.vpY = 0;
-  v.vpW = v.width;
-  v.vpH = v.height;
+  v.vpW = static_cast<float>(v.width);
+  v.vpH = static_cast<float>(v.height);
   v.clsR = v.clsG = v.clsB = 0;
   v.red = v.green = v.blue = 255;
   v.alpha = 1;
@@ -141,6 +142,7 @@ std::shared_ptr<TGraphics> Graphics(int width, int height, int depth, int hertz,
   if (v.window && Backend() && PlaceWindow(v.window, width, height, full, hertz, scaled)) {
     int w = 0, h = 0;
     SDL_GetWindowSize(v.window, &w, &h);
+    WaitUntilWindowPlaced(v.window, w, h, full);
     if (!Backend()->keepsAcrossModes(w != v.windowWidth || h != v.windowHeight)) {
       DropBackend();
       OpenBackend(v.window);
@@ -220,8 +222,8 @@ void SetVirtualResolution(float width, float height) {
   v.virtHeight = height;
   // The viewport opens to the whole new area.
   v.vpX = v.vpY = 0;
-  v.vpW = static_cast<int>(std::ceil(width));
-  v.vpH = static_cast<int>(std::ceil(height));
+  v.vpW = std::ceil(width);
+  v.vpH = std::ceil(height);
   UpdateMapping();
 }
 
@@ -238,20 +240,20 @@ void GetOrigin(float& x, float& y) {
   y = Video().originY;
 }
 
-void SetViewport(int x, int y, int width, int height) {
+void SetViewport(float x, float y, float width, float height) {
   VideoState& v = Video();
   v.vpX = x;
   v.vpY = y;
-  v.vpW = std::max(0, width);
-  v.vpH = std::max(0, height);
+  v.vpW = std::max(0.0f, width);
+  v.vpH = std::max(0.0f, height);
   ApplyClip();
 }
 
 void GetViewport(int& x, int& y, int& width, int& height) {
-  x = Video().vpX;
-  y = Video().vpY;
-  width = Video().vpW;
-  height = Video().vpH;
+  x = FloatToInt(Video().vpX);
+  y = FloatToInt(Video().vpY);
+  width = FloatToInt(Video().vpW);
+  height = FloatToInt(Video().vpH);
 }
 
 void SetClsColor(int red, int green, int blue) {

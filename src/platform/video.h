@@ -61,8 +61,11 @@ float VirtualResolutionHeight();
 
 void SetOrigin(float x, float y);
 void GetOrigin(float& x, float& y);
-// Clips drawing and Cls to a rectangle in virtual units (not shifted by the origin).
-void SetViewport(int x, int y, int width, int height);
+// Clips drawing and Cls to a rectangle in virtual units (not shifted by the
+// origin); its edges may fall between whole units, as the letterbox's do,
+// and the clip holds the pixels whose centres lie inside. Read back, the
+// rectangle is cut to whole units.
+void SetViewport(float x, float y, float width, float height);
 void GetViewport(int& x, int& y, int& width, int& height);
 
 void SetClsColor(int red, int green, int blue);

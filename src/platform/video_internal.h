@@ -42,7 +42,7 @@ struct VideoState {
   float virtWidth = 0, virtHeight = 0;
   float kx = 1, ky = 1;  // pixels per virtual unit
   float originX = 0, originY = 0;
-  int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
+  float vpX = 0, vpY = 0, vpW = 0, vpH = 0;
   bool clipEmpty = false;
   SoftClip clip;  // the viewport in output pixels
 
@@ -81,6 +81,15 @@ SDL_Window* OpenWindow(int width, int height, bool full, int hertz, bool& scaled
 // Puts the open window into another graphics mode, as OpenWindow would have
 // opened it; false when the window cannot take it.
 bool PlaceWindow(SDL_Window* window, int width, int height, bool full, int hertz, bool& scaled);
+// Waits, a while at most, until the window system shows the window at the
+// size asked for, full screen in its display's corner: a window manager
+// places and sizes it in its own time, and the pointer put in it before
+// would land where the window was. Nothing for a hidden window, nor
+// without X11.
+void WaitUntilWindowPlaced(SDL_Window* window, int width, int height, bool full);
+// Whether the window system shows the window full screen (a window
+// manager's _NET_WM_STATE); false where it cannot tell.
+bool ReadSystemFullScreen(SDL_Window* window, bool& full);
 // Shows the mode's window, once; Flip calls it before the first present.
 void ShowModeWindow();
 // Turns the back end's vertical sync on for a paced full-screen mode.

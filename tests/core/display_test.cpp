@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/shell_test_support.h"
@@ -21,7 +22,7 @@ class FakeDisplay : public TDisplayDriver {
   std::vector<std::string> failures;
   int gw = 0, gh = 0;
   float vw = 0, vh = 0;
-  int vx = 0, vy = 0, vpw = 0, vph = 0;
+  float vx = 0, vy = 0, vpw = 0, vph = 0;
   float ox = 0, oy = 0;
   int cr = 0, cg = 0, cb = 0;
   float mx = 0, my = 0;
@@ -40,8 +41,10 @@ class FakeDisplay : public TDisplayDriver {
   void setVirtualResolution(float w, float h) override { vw = w, vh = h; }
   float virtualResolutionWidth() override { return vw; }
   float virtualResolutionHeight() override { return vh; }
-  void setViewport(int x, int y, int w, int h) override { vx = x, vy = y, vpw = w, vph = h; }
-  void getViewport(int& x, int& y, int& w, int& h) override { x = vx, y = vy, w = vpw, h = vph; }
+  void setViewport(float x, float y, float w, float h) override { vx = x, vy = y, vpw = w, vph = h; }
+  void getViewport(int& x, int& y, int& w, int& h) override {
+    x = static_cast<int>(vx), y = static_cast<int>(vy), w = static_cast<int>(vpw), h = static_cast<int>(vph);
+  }
   void setOrigin(float x, float y) override { ox = x, oy = y; }
   void getOrigin(float& x, float& y) override { x = ox, y = oy; }
   void setClsColor(int r, int g, int b) override { cr = r, cg = g, cb = b; }
@@ -101,7 +104,7 @@ TEST_F(DisplayTest, LetterboxScalesAndCentresTheDesignArea) {
 
   // Wider than 4:3: bars left and right, the viewport clipped to the design area.
   box(1280, 800, 3, 1228.8f, 768, 102.4f, 0);
-  EXPECT_EQ(fake->vx, 102);
+  EXPECT_FLOAT_EQ(fake->vx, 102.4f);  // to the design area's exact edge
   EXPECT_EQ(fake->vpw, 1024);
   EXPECT_EQ(fake->vph, 768);
 }
@@ -217,10 +220,11 @@ TEST(DisplayPixels, DrawingOutsideTheDesignAreaIsClippedToIt) {
   SetColor(255, 0, 0);
   DrawRect(-500, -500, 2024, 1768);
   h.Frame();
-  EXPECT_EQ(h.PixelAt(238, 540), 0xff000000u);   // left bar
-  EXPECT_EQ(h.PixelAt(241, 0), 0xffff0000u);     // design area
-  EXPECT_EQ(h.PixelAt(1678, 1079), 0xffff0000u);
-  EXPECT_EQ(h.PixelAt(1681, 540), 0xff000000u);  // right bar
+  // Every column of each bar stays black; the design area's own are drawn.
+  for (auto [x, y, colour] : {std::tuple{238, 540, 0xff000000u}, std::tuple{239, 540, 0xff000000u},
+                              std::tuple{240, 0, 0xffff0000u}, std::tuple{1679, 1079, 0xffff0000u},
+                              std::tuple{1680, 540, 0xff000000u}, std::tuple{1681, 540, 0xff000000u}})
+    EXPECT_EQ(h.PixelAt(x, y), colour) << x << "," << y;
 
   // The next frame's clear: bars in the border colour, the design area in the clear colour.
   AspectCls();

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/input_internal.h"
 #include "platform/read_back.h"
 #include "platform/video.h"
 
@@ -80,6 +81,9 @@ TEST(Frame, FullScreenKeysSwitchModeAndWriteSettingsAtOnce) {
       {"super+F", [](Harness& h) { h.PressKey(KEY_COMMAND).HitKey(kKeyF).ReleaseKey(KEY_COMMAND); }, true},
       {"F alone", [](Harness& h) { h.HitKey(kKeyF); }, true},
       {"super+F again", [](Harness& h) { h.PressKey(KEY_COMMAND).HitKey(kKeyF).ReleaseKey(KEY_COMMAND); }, false},
+      // A window manager's own key or menu, as the platform reads it.
+      {"the window manager's full screen", [](Harness&) { Input().systemAsks = 1; }, true},
+      {"the window manager's window", [](Harness&) { Input().systemAsks = -1; }, false},
   };
   for (const Row& r : rows) {
     r.keys(world.h());
@@ -171,7 +175,7 @@ TEST(Frame, PauseScreenFreezesTheLetterboxedDesignArea) {
   EXPECT_EQ(Channel(at(1004, 20), 16), 0u);
   EXPECT_EQ(h.Pixel(20, 20) & 0xffffffu, 0u);  // the bar stays black
 
-  EXPECT_EQ(MouseHit(1), 0) << "the click that ended the pause acts";
+  EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
 
   // The story's timers were paused and resumed once.
   EXPECT_EQ(world.recIntro->unpauses, 1);

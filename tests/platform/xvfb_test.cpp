@@ -2,18 +2,30 @@
 // where there is one, and full screen at a size the X display does not have;
 // a click that comes with the focus back reaches the game.
 // Runs under an X server the suite provides (DISPLAY set and
-// SORVANTA_XVFB=1: ctest's xvfb_window entry); skipped otherwise.
+// SORVANTA_XVFB=1: ctest's xvfb_window entries), bare or under the window
+// manager SORVANTA_XVFB_WM names (platform/x_window_manager.h); skipped
+// otherwise.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <utility>
 
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #endif
 
+#include "core/design_size.h"
+#include "core/display.h"
+#include "core/frame.h"
+#include "core/globals.h"
 #include "draw_test_support.h"
 #include "platform/input.h"
 #include "platform/font.h"
@@ -22,6 +34,8 @@
 #include "platform/read_back.h"
 #include "platform/video.h"
 #include "platform/video_internal.h"
+#include "platform/x_pointer.h"
+#include "platform/x_window_manager.h"
 
 namespace sorvanta {
 namespace {
@@ -38,6 +52,61 @@ const char* XServer() {
 
 constexpr const char* kNoXServer =
     "no X server: this test runs under xvfb-run with SORVANTA_XVFB=1 (ctest's xvfb_window, where xvfb-run is installed)";
+
+// The window manager, where the test command names one, runs before the
+// first window opens and ends with the program.
+class WindowManagerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!XServer()) return;
+    std::string why;
+    // Generous: openbox starts in well under a second, but the machine may be busy.
+    if (!manager_.Start(XServer(), 60000, why)) FAIL() << why;
+    if (!manager_.name().empty()) std::cout << "[ xvfb ] under the window manager " << manager_.name() << std::endl;
+  }
+  void TearDown() override { manager_.Stop(); }
+
+ private:
+  XWindowManager manager_;
+};
+[[maybe_unused]] const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManagerEnvironment);
+
+#ifdef SORVANTA_X11
+// Polls the system until done, for a generous while at most.
+bool PollUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    PollSystem();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// The mode's window on the X server, and SDL's connection to it.
+std::pair<Display*, Window> OurWindow() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(Video().window, &info)) return {nullptr, 0};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+bool Viewable(Display* x, Window w) {
+  XWindowAttributes seen{};
+  return XGetWindowAttributes(x, w, &seen) && seen.map_state == IsViewable;
+}
+
+// Another window, shown (a window manager maps it in its own time) and
+// given the focus; ours loses it.
+Window OtherWindowInFront(Display* x) {
+  const Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
+  XMapRaised(x, other);
+  if (!PollUntil([&] { return Viewable(x, other); })) return other;
+  XSetInputFocus(x, other, RevertToNone, CurrentTime);
+  XSync(x, False);
+  return other;
+}
+#endif
 
 TEST(Xvfb, DrawsAnImageTextAndShapesInARealWindow) {
   if (!XServer()) GTEST_SKIP() << kNoXServer;
@@ -136,13 +205,8 @@ TEST(Xvfb, AClickAsTheFocusComesBackIsTaken) {
   // Another window takes the focus; ours takes it back with a click that
   // both land in one poll, as when the game looks again only after a slow
   // or paused frame.
-  const Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
-  XMapWindow(x, other);
-  XSync(x, False);
-  XSetInputFocus(x, other, RevertToNone, CurrentTime);
-  XSync(x, False);
-  PollSystem();
-  EXPECT_TRUE(AppSuspended());
+  const Window other = OtherWindowInFront(x);
+  ASSERT_TRUE(PollUntil(AppSuspended));
   MouseHit(1);
   XSetInputFocus(x, ours, RevertToNone, CurrentTime);
   for (const int type : {ButtonPress, ButtonRelease}) {
@@ -156,6 +220,184 @@ TEST(Xvfb, AClickAsTheFocusComesBackIsTaken) {
   EXPECT_EQ(MouseHit(1), 1);
   XDestroyWindow(x, other);
   XSync(x, False);
+#endif
+}
+
+// With another window in front the game shows its pause; one click on the
+// game's window brings it back, and the game takes that click where it was
+// made. A window manager takes the click first: it raises and focuses the
+// window, then lets the click through.
+TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  XPointer mouse(XServer());
+  if (!mouse.available()) GTEST_SKIP() << "no XTEST on this X server, or no libXtst";
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  ASSERT_NE(Graphics(400, 300, 0), nullptr);
+  Flip(0);
+  const auto window = OurWindow();
+  Display* const x = window.first;
+  const Window ours = window.second;
+  ASSERT_TRUE(PollUntil([&] { return Viewable(x, ours); }));
+  const Window other = OtherWindowInFront(x);
+  ASSERT_TRUE(PollUntil(AppSuspended));
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(mouse.OnScreen(ours, 300, 100, sx, sy));
+  const bool managed = WindowManagerRuns(XServer());
+  int shown = 0;
+  Video().afterPresent = [&] {
+    // The click once the pause has shown; without a window manager nothing
+    // gives the focus to a window clicked, so the test does.
+    if (++shown == 3) {
+      mouse.MoveTo(sx, sy);
+      mouse.Click(1);
+      if (!managed) XSetInputFocus(x, ours, RevertToNone, CurrentTime);
+    }
+    if (shown == 600) XSetInputFocus(x, ours, RevertToNone, CurrentTime);  // never back: end the pause
+  };
+  pauseGame();
+  Video().afterPresent = nullptr;
+  EXPECT_LT(shown, 600) << "the click did not bring the window back";
+  EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
+  EXPECT_NEAR(VirtualMouseX(), 300, 1);
+  EXPECT_NEAR(VirtualMouseY(), 100, 1);
+  XDestroyWindow(x, other);
+  XSync(x, False);
+#endif
+}
+
+#ifdef SORVANTA_X11
+// The game's window as it opens one at start, shown; none if it never shows.
+std::pair<Display*, Window> OpenGameWindow() {
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  START_DESKTOP_WIDTH_ = DesktopWidth();
+  START_DESKTOP_HEIGHT_ = DesktopHeight();
+  pierwszeuruchomienie = 0;
+  if (!openScreenASPECT(kDesignWidth, kDesignHeight, 0, 1)) return {nullptr, 0};
+  Flip(0);
+  const auto window = OurWindow();
+  return PollUntil([&] { return Viewable(window.first, window.second); }) ? window
+                                                                          : std::pair<Display*, Window>{nullptr, 0};
+}
+
+// Where the X server's pointer is over the game's picture, in design units.
+bool PointerOnPicture(XPointer& mouse, Window ours, float& x, float& y) {
+  int wx = 0, wy = 0;
+  if (!mouse.InWindow(ours, wx, wy) || Video().windowWidth <= 0 || Video().windowHeight <= 0) return false;
+  x = (wx + 0.5f) * VirtualResolutionWidth() / Video().windowWidth - aspectOriginX;
+  y = (wy + 0.5f) * VirtualResolutionHeight() / Video().windowHeight - aspectOriginY;
+  return true;
+}
+#endif
+
+// The pointer stays over the same point of the game's picture as the game
+// goes full screen (scaled, with bars) and back, and the next click, without
+// moving the mouse, hits that point.
+TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  XPointer mouse(XServer());
+  if (!mouse.available()) GTEST_SKIP() << "no XTEST on this X server, or no libXtst";
+  const auto window = OpenGameWindow();
+  Display* const x = window.first;
+  const Window ours = window.second;
+  ASSERT_NE(x, nullptr) << "the game's window never showed";
+  constexpr float kX = 506, kY = 489;  // away from the middle, where every scale agrees
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(mouse.OnScreen(ours, static_cast<int>(kX), static_cast<int>(kY), sx, sy));
+  mouse.MoveTo(sx, sy);
+  ASSERT_TRUE(PollUntil([] { return std::abs(AspectMouseX() - kX) < 1 && std::abs(AspectMouseY() - kY) < 1; }));
+  for (const int full : {1, 0, 1}) {
+    SCOPED_TRACE(full ? "to full screen" : "to a window");
+    ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, full, 1));
+    Flip(0);
+    float px = 0, py = 0;
+    EXPECT_TRUE(PollUntil([&] {
+      return PointerOnPicture(mouse, ours, px, py) && std::abs(px - kX) < 2 && std::abs(py - kY) < 2;
+    })) << "the pointer went to " << px << "," << py;
+    mouse.Click(1);
+    int hits = 0;
+    ASSERT_TRUE(PollUntil([&] { return (hits += MouseHit(1)) > 0; }));
+    EXPECT_NEAR(AspectMouseX(), kX, 2);
+    EXPECT_NEAR(AspectMouseY(), kY, 2);
+  }
+#endif
+}
+
+#ifdef SORVANTA_X11
+// Asks the window manager to show the window full screen, as its own key or
+// menu does.
+void WindowManagerFullScreen(Display* x, Window w) {
+  XEvent ask{};
+  ask.xclient.type = ClientMessage;
+  ask.xclient.window = w;
+  ask.xclient.message_type = XInternAtom(x, "_NET_WM_STATE", False);
+  ask.xclient.format = 32;
+  ask.xclient.data.l[0] = 1;  // add
+  ask.xclient.data.l[1] = static_cast<long>(XInternAtom(x, "_NET_WM_STATE_FULLSCREEN", False));
+  ask.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+  XSync(x, False);
+}
+#endif
+
+// Full screen shows the picture scaled over the screen with black bars to
+// their last row and column, also where the picture's edge falls between
+// pixels and something is drawn beyond it (the credits' lines rolling out
+// at the top); as the player sees it on the X server. When the window
+// manager makes the window full screen itself, the game is asked to go full
+// screen its own way (the frame step does so), not to leave its picture in
+// a corner.
+TEST(Xvfb, FullScreenShowsThePictureScaledWithBlackBars) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  const auto window = OpenGameWindow();
+  Display* const x = window.first;
+  const Window ours = window.second;
+  ASSERT_NE(x, nullptr) << "the game's window never showed";
+  if (WindowManagerRuns(XServer())) {
+    WindowManagerFullScreen(x, ours);
+    bool full = false;
+    ASSERT_TRUE(PollUntil([&] { return SystemAsksFullScreen(full); })) << "the game never heard of it";
+    EXPECT_TRUE(full);
+  }
+  ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, 1, 1));
+  const int w = DesktopWidth(), h = DesktopHeight();
+  XWindowAttributes seen{};
+  ASSERT_TRUE(PollUntil([&] {
+    return XGetWindowAttributes(x, ours, &seen) && seen.width == w && seen.height == h;
+  })) << "the window stays " << seen.width << "x" << seen.height;
+  // The picture's edges in pixels: bars above and below, or left and right.
+  const int left = static_cast<int>(std::lround(aspectOriginX * w / VirtualResolutionWidth()));
+  const int top = static_cast<int>(std::lround(aspectOriginY * h / VirtualResolutionHeight()));
+  ASSERT_TRUE(left > 0 || top > 0) << "no bars at " << w << "x" << h;
+  SetClsColor(255, 255, 255);
+  for (int frame = 0; frame < 3; ++frame) {
+    SetColor(255, 255, 0);
+    DrawRect(-200, -200, kDesignWidth + 400, kDesignHeight + 400);
+    Flip(0);
+    AspectCls();
+  }
+  SetClsColor(0, 0, 0);
+  XImage* screen = XGetImage(x, DefaultRootWindow(x), 0, 0, w, h, AllPlanes, ZPixmap);
+  ASSERT_NE(screen, nullptr);
+  auto lit = [&](int px, int py) { return XGetPixel(screen, px, py) & 0xffffff; };
+  // Every pixel near the edges, every seventh elsewhere.
+  int wrong = 0;
+  for (int py = 0; py < h; py += py < top + 2 || py >= h - top - 2 ? 1 : 7)
+    for (int px = 0; px < w; px += px < left + 2 || px >= w - left - 2 ? 1 : 7) {
+      const bool bar = px < left || px >= w - left || py < top || py >= h - top;
+      if (lit(px, py) != (bar ? 0u : 0xffff00u) && wrong++ < 5)
+        ADD_FAILURE() << (bar ? "bar" : "picture") << " pixel " << px << "," << py << ": " << Hex(lit(px, py));
+    }
+  EXPECT_EQ(wrong, 0);
+  XDestroyImage(screen);
 #endif
 }
 
