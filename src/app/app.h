@@ -35,10 +35,11 @@ void loadGame(bool fadeOut = true);
 // window says what is lost. When progress stays unsaved, one line on
 // standard error says what and the status is not 0.
 [[noreturn]] void ende(int status = 0);
-// The display went away (display: its name): one line on standard error,
-// then ende, asking nothing, with -1, the status of any error the platform
+// The display went away, or failed the game past going on (display: its
+// name; what: what it did, "went away"): one line on standard error, then
+// ende, asking nothing, with -1, the status of any error the platform
 // reports.
-[[noreturn]] void endWithoutDisplay(const std::string& display);
+[[noreturn]] void endWithoutDisplay(const std::string& display, const std::string& what);
 // How that question is asked: the text and the answers (try again first);
 // the index answered, -1 for none, kBoxFailed (platform/system.h) when no
 // box would open. The platform's message box by default (nullptr restores

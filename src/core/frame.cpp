@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kKeyF = 70;
 constexpr int kKeyQ = 81;
+// How long a paused game nobody sees sleeps at most between its checks
+// (a signal to end waits this long to be seen).
+constexpr int kUnseenCheckMs = 200;
 
 // The design area as it stands (its real pixels, wherever the letterbox put
 // it), to be drawn back stretched over the same area; none without a mode.
@@ -94,6 +97,14 @@ void pauseGame() {
 
   int frames = 0;
   do {
+    // Minimised or unmapped, nothing drawn would show: only a wait for the
+    // window system (the window back, a close) between the checks, and a
+    // frame as soon as the window shows again.
+    if (AppHidden()) {
+      WaitForSystem(kUnseenCheckMs);
+      if (AppTerminate()) quitGame();
+      continue;
+    }
     ++frames;
     Cls();
     ResetDrawState();
@@ -108,6 +119,7 @@ void pauseGame() {
     int h = TextHeight(txtPause);
     DrawText(txtPause, kDesignWidth / 2 - w / 2, kDesignHeight / 2 - h / 2);
     Flip(-1);
+    ReportPresentedFrames();
     AspectCls();
     // A window close or SIGTERM must not wait for the focus to come back
     // (a logout would kill the game unsaved): end as the frame step does.
