@@ -291,9 +291,9 @@ void bindQuitQuestion(std::function<int(const std::string&, const std::vector<st
   quitQuestion() = ask ? std::move(ask) : AskMessageBox;
 }
 
-void endWithoutDisplay(const std::string& display) {
-  std::fprintf(stderr, "Sorvanta: the display%s%s went away: the game saves and ends\n", display.empty() ? "" : " ",
-               display.c_str());
+void endWithoutDisplay(const std::string& display, const std::string& what) {
+  std::fprintf(stderr, "Sorvanta: the display%s%s %s: the game saves and ends\n", display.empty() ? "" : " ",
+               display.c_str(), what.c_str());
   std::fflush(stderr);
   // Saved or not, the game did not end by choice: an error's status.
   ende(-1);

@@ -42,10 +42,11 @@ void quitOrPlayOn(int status = 0);
 // errno cause: 0 try again ("no", and Escape), 1 quit anyway ("yes", and
 // Enter). The notices still waiting for a frame's end are told first.
 int askQuitInWindow(int cause);
-// The display went away (display: its name): one line on standard error,
-// then ende, asking nothing, with -1, the status of any error the platform
+// The display went away, or failed the game past going on (display: its
+// name; what: what it did, "went away"): one line on standard error, then
+// ende, asking nothing, with -1, the status of any error the platform
 // reports.
-[[noreturn]] void endWithoutDisplay(const std::string& display);
+[[noreturn]] void endWithoutDisplay(const std::string& display, const std::string& what);
 // How that question is asked: the text and the answers (try again first);
 // the index answered, -1 for none, kBoxFailed (platform/system.h) when no
 // box would open. The platform's message box by default (nullptr restores

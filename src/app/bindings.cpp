@@ -152,7 +152,8 @@ void bindLayers() {
   // player's file is.
   bindSettingsSaveFailed([](int cause, const std::string& path) { playerSaveFailed(cause, path); });
   // A display that goes away ends the game as a terminate request does.
-  SetDisplayLostHandler([](const std::string& display) { endWithoutDisplay(display); });
+  SetDisplayLostHandler(
+      [](const std::string& display, const std::string& what) { endWithoutDisplay(display, what); });
   BindPictureStyle([] { return options ? options->pickedColorType : 0; });
   bindDialogs({
       [](const std::string& text, std::shared_ptr<TEkran> screen, int showNo) {

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kKeyF = 70;
 constexpr int kKeyQ = 81;
+// How long a paused game nobody sees sleeps at most between its checks
+// (a signal to end waits this long to be seen).
+constexpr int kUnseenCheckMs = 200;
 
 // The design area as it stands (its real pixels, wherever the letterbox put
 // it), to be drawn back stretched over the same area; none without a mode.
@@ -98,6 +101,14 @@ void pauseGame() {
   std::shared_ptr<TImage> frozen = grabDesignArea();
 
   do {
+    // Minimised or unmapped, nothing drawn would show: only a wait for the
+    // window system (the window back, a close) between the checks, and a
+    // frame as soon as the window shows again.
+    if (AppHidden()) {
+      WaitForSystem(kUnseenCheckMs);
+      if (AppTerminate()) playerQuits();
+      continue;
+    }
     Cls();
     ResetDrawState();
     if (frozen) DrawImage(frozen, 0, 0);
@@ -111,6 +122,7 @@ void pauseGame() {
     int h = TextHeight(txtPause);
     DrawText(txtPause, kDesignWidth / 2 - w / 2, kDesignHeight / 2 - h / 2);
     Flip(-1);
+    ReportPresentedFrames();
     AspectCls();
     // A window close or SIGTERM must not wait for the focus to come back
     // (a logout would kill the game unsaved): end as the frame step does.

@@ -10,6 +10,8 @@
 
 #include "platform/audio_internal.h"
 #include "platform/child_processes.h"
+#include "platform/clock.h"
+#include "platform/display_lost.h"
 #include "platform/input_internal.h"
 #include "platform/strings.h"
 #include "platform/video_internal.h"
@@ -150,9 +152,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: s.focusLost = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
     case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
+    case SDL_WINDOWEVENT_HIDDEN: s.hidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN: s.hidden = false; [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: s.minimised = false; break;
+    case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
     case SDL_WINDOWEVENT_CLOSE: s.terminate = true; break;
     case SDL_WINDOWEVENT_ENTER: s.pointerInside = true; break;
     case SDL_WINDOWEVENT_LEAVE: s.pointerInside = false; break;
@@ -189,6 +192,7 @@ void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: s.terminate = true; break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_SYSWMEVENT: WatchWindowEvent(event); break;
     case SDL_KEYDOWN: HandleKey(event.key, true); break;
     case SDL_KEYUP: HandleKey(event.key, false); break;
     case SDL_TEXTINPUT:
@@ -323,7 +327,21 @@ void SetSystemPointerForTests(std::function<bool(float& x, float& y)> reader) {
   PointerReaderForTests() = std::move(reader);
 }
 
-bool AppSuspended() { return Input().focusLost || Input().minimised; }
+bool AppSuspended() { return Input().focusLost || AppHidden(); }
+
+bool AppHidden() { return Input().minimised || Input().hidden; }
+
+void WaitForSystem(int ms) {
+  // Woken by the window system's next event; a driver without a screen
+  // has none to wait for, and a test's clock must not be slept past.
+  const char* driver = SdlVideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
+  if (driver && !ScreenlessDriver(driver)) {
+    SDL_WaitEventTimeout(nullptr, ms);
+  } else {
+    Delay(ms);
+  }
+  PollSystem();
+}
 
 bool SystemAsksFullScreen(bool& full) {
   const int asks = std::exchange(Input().systemAsks, 0);
@@ -346,6 +364,7 @@ bool EndSignalled() { return g_endedBySignal != 0; }
 void ResetWindowState() {
   Input().focusLost = false;
   Input().minimised = false;
+  Input().hidden = false;
   Input().pointerStale = true;
   // What the window system shows now is the mode's own doing.
   bool full = false;

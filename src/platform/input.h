@@ -74,12 +74,19 @@ bool MouseInWindow();
 // a mode switch (false: unknown). nullptr asks the system again.
 void SetSystemPointerForTests(std::function<bool(float& x, float& y)> reader);
 
-// True while the window has lost the focus or is minimised.
+// True while the window has lost the focus or is hidden (AppHidden).
 bool AppSuspended();
 // True once when the window system has put the window into full screen or
 // out of it of its own accord (a window manager's key or menu), against the
 // mode open; full says which.
 bool SystemAsksFullScreen(bool& full);
+// True while no one can see the window: minimised, or unmapped (withdrawn,
+// on another desktop). Nothing drawn would show.
+bool AppHidden();
+// Sleeps until the window system has an event or ms pass, then takes the
+// events (PollSystem): a wait that costs nothing, woken as the window comes
+// back or is closed. Without a screen (tests), Delay(ms).
+void WaitForSystem(int ms);
 // True once for each request to end: the window closed, a quit request, or
 // SIGTERM / SIGINT / SIGHUP.
 bool AppTerminate();

@@ -24,6 +24,7 @@ struct InputState {
   float mouseX = 0, mouseY = 0;  // in window units
   bool focusLost = false;
   bool minimised = false;
+  bool hidden = false;  // unmapped: withdrawn, or on another desktop
   bool terminate = false;
   bool cursorHidden = false;
   // The pointer is over the window; false once it has left.
@@ -58,7 +59,7 @@ void HandleEvent(const SDL_Event& event);
 int VirtualKeyFromSdl(SDL_Keycode key);
 // Called at the start of every PollSystem (the harness delivers its script).
 void SetPollHook(std::function<void()> hook);
-// A new window starts with the focus, not minimised.
+// A new window starts with the focus, not minimised, not hidden.
 void ResetWindowState();
 
 }  // namespace sorvanta

@@ -308,7 +308,7 @@ void End(int status) {
   // With the display gone nothing more may be asked of it, not even to close.
   if (DisplayLost()) ::_exit(status);
   // A display lost while the mode closes ends the process as it was ending.
-  SetDisplayLostHandler([status](const std::string&) {
+  SetDisplayLostHandler([status](const std::string&, const std::string&) {
     std::fflush(nullptr);
     ::_exit(status);
   });

@@ -45,8 +45,10 @@ bool EnsureSdlVideo() {
   // or made before a slow or paused frame polls again, would never reach
   // the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   WatchDisplay();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // The window system's own events, for a window destroyed from outside.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   // With no display SDL falls back to a driver without a screen; a player
   // would see nothing, so only take one when it was asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();

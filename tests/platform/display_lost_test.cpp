@@ -25,7 +25,7 @@ TEST(LostDisplay, EachProcessEndsAsItsPartIs) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(
         {
-          SetDisplayLostHandler([](const std::string& display) {
+          SetDisplayLostHandler([](const std::string& display, const std::string&) {
             if (display == ":9") LoseDisplayForTests(":9.again");
             ::_exit(7);  // the way out saved and ended
           });

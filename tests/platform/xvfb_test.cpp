@@ -1,6 +1,8 @@
 // Draws through the X11 driver in a real window, with the OpenGL renderer
 // where there is one, and full screen at a size the X display does not have;
-// a click that comes with the focus back reaches the game.
+// a click that comes with the focus back reaches the game; a window destroyed
+// from outside ends the game as a lost display does; a minimised game
+// presents nothing and comes back whole.
 // Runs under an X server the suite provides (DISPLAY set and
 // SORVANTA_XVFB=1: ctest's xvfb_window entries), bare or under the window
 // manager SORVANTA_XVFB_WM names (platform/x_window_manager.h); skipped
@@ -9,13 +11,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <utility>
+
+#include <unistd.h>
 
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
@@ -27,7 +33,10 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "draw_test_support.h"
+#include "platform/clock.h"
+#include "platform/display_lost.h"
 #include "platform/input.h"
+#include "platform/input_internal.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/pixel_access.h"
@@ -83,12 +92,23 @@ bool PollUntil(const std::function<bool()>& done) {
   }
 }
 
-// The mode's window on the X server, and SDL's connection to it.
-std::pair<Display*, Window> OurWindow() {
+// The display and the X window of an SDL window.
+std::pair<Display*, Window> XWindowOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(Video().window, &info)) return {nullptr, 0};
+  if (!SDL_GetWindowWMInfo(window, &info)) return {nullptr, None};
   return {info.info.x11.display, info.info.x11.window};
+}
+
+// The mode's window on the X server, and SDL's connection to it.
+std::pair<Display*, Window> OurWindow() { return XWindowOf(Video().window); }
+
+// Minimised, or hidden where no window manager would minimise it; true once
+// the game sees it so, and SDL's flags have lost those given (generous wait).
+bool PutAway(SDL_Window* window, bool managed, Uint32 flagsGone = 0) {
+  managed ? SDL_MinimizeWindow(window) : SDL_HideWindow(window);
+  for (int i = 0; i < 3000 && (!AppHidden() || (SDL_GetWindowFlags(window) & flagsGone)); ++i) WaitForSystem(10);
+  return AppHidden();
 }
 
 bool Viewable(Display* x, Window w) {
@@ -398,6 +418,104 @@ TEST(Xvfb, FullScreenShowsThePictureScaledWithBlackBars) {
     }
   EXPECT_EQ(wrong, 0);
   XDestroyImage(screen);
+#endif
+}
+
+// The game's window destroyed from outside (as xdotool windowclose does)
+// ends the game as a lost display does, whether it draws on (its next
+// request on the window is refused) or waits minimised, asking nothing of
+// the window (its DestroyNotify; under a window manager, SDL's own look at
+// the window's state, refused). Each in a process of its own.
+TEST(Xvfb, AWindowDestroyedFromOutsideEndsTheGameAsALostDisplay) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  // A new program, not a fork sharing this one's X connection.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const bool managed = WindowManagerRuns(XServer());
+  for (const bool drawing : {true, false}) {
+    SCOPED_TRACE(drawing ? "drawing" : "minimised");
+    EXPECT_EXIT(
+        {
+          SetDisplayLostHandler([](const std::string& display, const std::string& what) {
+            std::fprintf(stderr, "lost %s: %s\n", display.c_str(), what.c_str());
+          });
+          SetGraphicsDriver("x11", "");
+          if (!Graphics(320, 240, 0)) ::_exit(2);
+          Flip(0);
+          // Once SDL has let the focus go too, nothing more is asked of the window.
+          if (!drawing) PutAway(Video().window, managed, SDL_WINDOW_INPUT_FOCUS);
+          Display* other = XOpenDisplay(nullptr);
+          if (!other) ::_exit(3);
+          XDestroyWindow(other, XWindowOf(Video().window).second);
+          XCloseDisplay(other);
+          for (int i = 0; i < 6000; ++i) {  // a minute at least
+            if (drawing) Flip(0);
+            if (!drawing) WaitForSystem(10);
+          }
+          ::_exit(0);
+        },
+        ::testing::ExitedWithCode(255),
+        drawing ? "lost :[0-9.]+: refused request"
+        : managed ? "lost :[0-9.]+: (refused request|destroyed the game's window)"
+                  : "lost :[0-9.]+: destroyed the game's window");
+  }
+#endif
+}
+
+// Minimised (hidden, where no window manager would minimise it), the
+// paused game presents nothing while it waits; back, it wakes, and its next
+// present is the picture, whole.
+TEST(Xvfb, AGameNobodySeesPresentsNothingAndComesBackWhole) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  ASSERT_NE(Graphics(400, 300, 0), nullptr);
+  SDL_Window* window = Video().window;
+  Display* x = XWindowOf(window).first;
+  const Window ours = XWindowOf(window).second;
+  const bool managed = WindowManagerRuns(XServer());
+  auto draw = [] {
+    Cls();
+    SetColor(0, 160, 0);
+    DrawRect(0, 0, 400, 300);
+  };
+  draw();
+  Flip(0);
+  // Only a window the manager has mapped can be minimised.
+  XWindowAttributes seen{};
+  for (int i = 0; i < 3000 && XGetWindowAttributes(x, ours, &seen) && seen.map_state != IsViewable; ++i) usleep(10000);
+  draw();  // the frame the pause freezes
+  ASSERT_TRUE(PutAway(window, managed));
+
+  const long before = Video().presents;
+  long presentedUnseen = -1;
+  int unseenPolls = 0;
+  std::uint32_t shown = 0;  // the middle of the first frame presented once back
+  Video().beforePresent = [&] {
+    if (presentedUnseen >= 0 && shown == 0) shown = ReadPixel(ReadFramePixels(), 200, 150);
+  };
+  const int deadline = MilliSecs() + 30000;
+  SetPollHook([&] {
+    if (msPast(MilliSecs(), deadline)) throw std::runtime_error("the pause never ended");
+    if (presentedUnseen >= 0 || ++unseenPolls < 5) return;
+    presentedUnseen = Video().presents - before;
+    // As a task bar brings it back, which gives it the focus too.
+    XEvent activate{};
+    activate.xclient = {ClientMessage, 0, True, x, ours, XInternAtom(x, "_NET_ACTIVE_WINDOW", False), 32, {}};
+    activate.xclient.data.l[0] = 2;
+    if (managed) XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
+    if (!managed) SDL_ShowWindow(window);
+  });
+  EXPECT_NO_THROW(myFlip(0));
+  SetPollHook(nullptr);
+  Video().beforePresent = nullptr;
+  EXPECT_EQ(presentedUnseen, 0) << "frames presented while nobody saw them";
+  // The frame (0, 160, 0), or the pause's picture of it darkened to 40 %.
+  EXPECT_TRUE(Near(shown, 0, 160, 0, 4) || Near(shown, 0, 64, 0, 4)) << Hex(shown);
 #endif
 }
 
