@@ -69,10 +69,10 @@ void Rasterise(const SoftPixels& target, const SoftClip& clip, const SoftQuad& q
           std::fabs(fixed[1]) + std::fabs(fixed[3]) * count < 2e9))
       continue;
     // Rounded to the nearest, not cut: on a quad placed on whole pixels
-    // these are often whole numbers exactly (a 11-texel glyph on 5 pixels),
+    // these are often whole numbers exactly (an 11-texel glyph on 5 pixels),
     // which a cut would take from one side or the other by the last bit the
-    // floating point keeps, and i386's x87 keeps more bits than SSE. Their
-    // nearest whole numbers lie far beyond any such bit.
+    // floating point keeps, and i386's x87 keeps more bits than SSE. The
+    // halves where rounding turns lie far beyond any such bit.
     const Walk w{static_cast<std::int32_t>(std::lround(fixed[0])), static_cast<std::int32_t>(std::lround(fixed[1])),
                  static_cast<std::int32_t>(std::lround(fixed[2])), static_cast<std::int32_t>(std::lround(fixed[3]))};
     span(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + first, count, w);
