@@ -37,9 +37,18 @@ void removeEffect(TEffectList<T>& list, const T* item) {
 // For "after deadline" bursts whose deadline starts at 0: due at once.
 inline bool burstDue(int now, int deadline) { return deadline == 0 || msPast(now, deadline); }
 
-// The quadratic curve from p1 through control pm to p2 at t.
+// The quadratic curve from p1 through control pm to p2 at t. This and
+// between work in double and round to a float once: float arithmetic would
+// round each step where SSE computes it and only the result where i386's
+// x87 keeps it in its wider registers, so an effect would stand, turn or
+// fade a bit otherwise there.
 inline float curvePoint(float p1, float pm, float p2, float t) {
-  return (p2 - 2 * pm + p1) * t * t + 2 * (pm - p1) * t + p1;
+  const double a = p1, m = pm, b = p2, u = t;
+  return static_cast<float>((b - 2 * m + a) * u * u + 2 * (m - a) * u + a);
+}
+// From from to to at t.
+inline float between(float from, float to, float t) {
+  return static_cast<float>(from + (static_cast<double>(to) - from) * t);
 }
 // Eased progress: fast at the start, slowing into the end.
 inline float easeOut(float per) { return static_cast<float>(Sin(90.0 * per)); }

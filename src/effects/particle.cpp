@@ -59,16 +59,16 @@ void TParticle::_updateTime() {
 
 void TParticle::_updateAlpha() {
   if (reverseAlpha == 0) {
-    a = startA + (da - startA) * lifePer;
+    a = between(startA, da, lifePer);
     return;
   }
   pomPer = lifePer <= 0.5f ? lifePer / 0.5f : 1 - (lifePer - 0.5f) / 0.5f;
-  a = startA + (da - startA) * pomPer;
+  a = between(startA, da, pomPer);
 }
 
-void TParticle::_updateScale() { s = startS + (ds - startS) * lifePer; }
+void TParticle::_updateScale() { s = between(startS, ds, lifePer); }
 
-void TParticle::_updatePosition() { r = startR + (dr - startR) * lifePer; }
+void TParticle::_updatePosition() { r = between(startR, dr, lifePer); }
 
 void TParticle::_updateMove() {
   per = lifePer;

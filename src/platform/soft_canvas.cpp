@@ -68,9 +68,13 @@ void Rasterise(const SoftPixels& target, const SoftClip& clip, const SoftQuad& q
     if (!(std::fabs(fixed[0]) + std::fabs(fixed[2]) * count < 2e9 &&
           std::fabs(fixed[1]) + std::fabs(fixed[3]) * count < 2e9))
       continue;
-    // A 65536th of a texel either way is below notice: plain casts will do.
-    const Walk w{static_cast<std::int32_t>(fixed[0]), static_cast<std::int32_t>(fixed[1]),
-                 static_cast<std::int32_t>(fixed[2]), static_cast<std::int32_t>(fixed[3])};
+    // Rounded to the nearest, not cut: on a quad placed on whole pixels
+    // these are often whole numbers exactly (an 11-texel glyph on 5 pixels),
+    // which a cut would take from one side or the other by the last bit the
+    // floating point keeps, and i386's x87 keeps more bits than SSE. The
+    // halves where rounding turns lie far beyond any such bit.
+    const Walk w{static_cast<std::int32_t>(std::lround(fixed[0])), static_cast<std::int32_t>(std::lround(fixed[1])),
+                 static_cast<std::int32_t>(std::lround(fixed[2])), static_cast<std::int32_t>(std::lround(fixed[3]))};
     span(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + first, count, w);
   }
 }

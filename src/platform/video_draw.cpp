@@ -24,11 +24,14 @@ Uint8 AlphaByte(float alpha) { return static_cast<Uint8>(std::lround(alpha * 255
 
 SDL_FPoint OutputPoint(float anchorX, float anchorY, float dx, float dy) {
   const VideoState& v = Video();
+  // In double from the first operation: a product or a sum of two floats is
+  // exact there, whereas float arithmetic rounds where SSE computes it and
+  // not where i386's x87 keeps it in its wider registers.
   double rad = v.rotation * kPi / 180.0;
   double c = std::cos(rad), s = std::sin(rad);
-  double sx = dx * v.scaleX, sy = dy * v.scaleY;
-  double x = anchorX + v.originX + sx * c - sy * s;
-  double y = anchorY + v.originY + sx * s + sy * c;
+  double sx = static_cast<double>(dx) * v.scaleX, sy = static_cast<double>(dy) * v.scaleY;
+  double x = static_cast<double>(anchorX) + v.originX + sx * c - sy * s;
+  double y = static_cast<double>(anchorY) + v.originY + sx * s + sy * c;
   return SDL_FPoint{static_cast<float>(x * v.kx), static_cast<float>(y * v.ky)};
 }
 

@@ -41,8 +41,10 @@ SoftQuad TransformedQuad(const SDL_Rect& src, float x, float y, float width, flo
   SoftQuad q;
   q.sx = src.x, q.sy = src.y, q.sw = src.w, q.sh = src.h;
   q.originX = o.x, q.originY = o.y;
-  q.uStepX = (u.x - o.x) / src.w, q.uStepY = (u.y - o.y) / src.w;
-  q.vStepX = (w.x - o.x) / src.h, q.vStepY = (w.y - o.y) / src.h;
+  // In double: a float quotient stored in a double keeps its excess bits on
+  // i386's x87 and is cut to a float's on SSE.
+  q.uStepX = (static_cast<double>(u.x) - o.x) / src.w, q.uStepY = (static_cast<double>(u.y) - o.y) / src.w;
+  q.vStepX = (static_cast<double>(w.x) - o.x) / src.h, q.vStepY = (static_cast<double>(w.y) - o.y) / src.h;
   return q;
 }
 

@@ -200,5 +200,13 @@ TEST_F(Particles, TableLoadsEveryImageCentredAndReportsAMissingOne) {
   EXPECT_EQ(TParticle::img[0], nullptr);
 }
 
+// A particle's course and fades are the exact values of their formulas,
+// rounded to a float once, so it stands at the same place on every FPU;
+// float arithmetic would give each the value after the arrow.
+TEST(EffectCourse, IsRoundedOnceWhereverItIsComputed) {
+  EXPECT_EQ(curvePoint(687, 355, 53, 0.74875f), 0x1.9d4c32p+7f);  // -> 0x1.9d4c30p+7
+  EXPECT_EQ(between(0.05f, 0, 0.064f), 0x1.7f62b6p-5f);            // -> 0x1.7f62b8p-5
+}
+
 }  // namespace
 }  // namespace sorvanta

@@ -323,5 +323,32 @@ TEST(SoftCanvas, MagnifiedPictureCoversItsWholeQuad) {
   }
 }
 
+// A picture placed on whole pixels is drawn alike wherever it stands, at
+// any scale: each pixel's texel position is then an exact fraction, often a
+// whole 65536th, which must not come out a step lower in one place than in
+// another by the last bit of the floating point (nor on another FPU).
+TEST(SoftCanvas, PictureOnWholePixelsLooksTheSameWherever) {
+  constexpr int kSize = 400, kTexels = 13;
+  std::vector<std::uint32_t> texels(kTexels * kTexels), pixels(kSize * kSize);
+  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = i % 2 ? 0xff000000u : 0xffffffffu;
+  const SoftPixels target{pixels.data(), kSize, kSize, kSize};
+  for (int sw = 3; sw <= kTexels; ++sw)
+    for (int w = 1; w <= 2 * sw; ++w) {
+      const int h = (w * 7) % (2 * sw) + 1;
+      SoftQuad q{0, 0, sw, sw, 0, 0, static_cast<double>(w) / sw, 0, 0, static_cast<double>(h) / sw, true};
+      std::vector<std::uint32_t> first;
+      for (int at = 0; at + std::max(w, h) <= kSize; at += 29) {
+        q.originX = at, q.originY = kSize - h - at;
+        SoftDrawQuad(target, SoftClip{0, 0, kSize, kSize}, SoftPixels{texels.data(), kTexels, sw, sw}, q, SoftTint{},
+                     SoftBlend::kCopy);
+        std::vector<std::uint32_t> block;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) block.push_back(pixels[(kSize - h - at + y) * kSize + at + x]);
+        if (first.empty()) first = block;
+        ASSERT_EQ(block, first) << sw << " texels on " << w << " x " << h << " pixels at " << at;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta

@@ -159,6 +159,16 @@ TEST(Video, BlendingArithmeticAndShapesFollowScaleRotationAndOrigin) {
                    {595, 115, 0xffffff}, {605, 105, 0x646464}, {725, 50, 0xffffff}, {725, 52, 0x646464}});
 }
 
+// A turned picture's corners are placed from the exact products and sums
+// of the floats given, rounded once, the same on every FPU: float
+// arithmetic would place this one at 122.199997.
+TEST(Video, OutputPointIsRoundedOnce) {
+  Harness h;
+  SetScale(0.6f, 1);
+  EXPECT_EQ(OutputPoint(100, 50, 37, 0).x, 122.200005f);
+  SetScale(1, 1);
+}
+
 TEST(Video, GrabPixmapRoundTripsThroughAnImage) {
   HarnessOptions options;
   options.width = 1280;  // a scaled letterbox: the grab is resampled to design units

@@ -92,11 +92,11 @@ void TFlyingTile::_updatePer() {
   }
 }
 
-void TFlyingTile::_updateAlpha() { alpha = stAlpha + (dAlpha - stAlpha) * per; }
+void TFlyingTile::_updateAlpha() { alpha = between(stAlpha, dAlpha, per); }
 
-void TFlyingTile::_updateScale() { scale = stScale + (dScale - stScale) * per; }
+void TFlyingTile::_updateScale() { scale = between(stScale, dScale, per); }
 
-void TFlyingTile::_updateRotation() { rot = stRot + (dRot - stRot) * per; }
+void TFlyingTile::_updateRotation() { rot = between(stRot, dRot, per); }
 
 void TFlyingTile::_updatePosition() {
   x = curvePoint(x1, mx, x2, per);
