@@ -207,8 +207,8 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"67"}));
   const std::string leftOut = "Left out: Profiles/10, Profiles/" + zoe + ".";
-  EXPECT_EQ(takeWaitingMessage(), "Found in " + myDocsFolder + ". Kept as profiles.dat.damaged. " + leftOut);
-  EXPECT_EQ(takeWaitingMessage(), ProfilesFolder() + "/65 named B, read as A.");
+  EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". Kept as profiles.dat.damaged. " + leftOut);
+  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/65 named B, read as A.");
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged"), std::uintmax_t{200} << 20);
   EXPECT_EQ(printed.front().find("Napotkano"), std::string::npos) << printed.front();
   test::StdoutLines([&] {
@@ -229,7 +229,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   SetMoveAsideFaultForTests([] { return true; });
   test::WriteFile(ProfilesListPath(), "\x89PNG\r\n");
   test::StdoutLines([&] { m = home.start(); });
-  EXPECT_EQ(takeWaitingMessage(), "Found in " + myDocsFolder + ". " + leftOut);
+  EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". " + leftOut);
   test::StdoutLines([&] { m->saveProfiles(); });
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "\x89PNG\r\n");
 }
@@ -289,7 +289,7 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
     std::string printed;
     for (auto& line : test::StdoutLines([&] { m = home.start(); })) printed += line + "\n";
     EXPECT_EQ(std::make_pair(home.names(*m), m->profile->name), std::make_pair(c.names, c.picked)) << printed;
-    EXPECT_EQ(takeWaitingMessage(), Replace(c.told, "#", myDocsFolder)) << printed;
+    EXPECT_EQ(takeWaitingMessage(), Replace(c.told, "#", shownFolder(myDocsFolder))) << printed;
     EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
     m->askName = [](auto, auto, int, int, auto) { return std::string("I"); };
     test::StdoutLines([&] {
@@ -321,7 +321,7 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"Ada", "Bob"}));
   EXPECT_EQ(m->profile->name, "Bob");
-  EXPECT_EQ(takeWaitingMessage(), ProfilesFolder() + "/66_111_98 named Ada, read as Bob.");
+  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/66_111_98 named Ada, read as Bob.");
   test::StdoutLines([&] {
     m->saveProfiles();
     m = home.start();
@@ -337,7 +337,7 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"Ada", "Bob"}));
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"ada-copy"}));
   const std::string own = ProfilesFolder() + "/65_100_97";
-  EXPECT_EQ(takeWaitingMessage(), ProfilesFolder() + "/ada-copy names Ada, kept from " + own + ".");
+  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
   // The list names only a backup of Ada's, beside her own folder, or her
   // folder alone, written again by another copy once read: what her folder
   // holds that this run did not read there is kept aside whole before her
@@ -620,7 +620,7 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
       EXPECT_EQ(home.names(*m), readWhole ? bob : none) << run.name;
       std::vector<std::string> told;
       while (messageWaiting()) told.push_back(takeWaitingMessage());
-      const std::string unreadable = "Bob in Profiles/66_111_98 of " + myDocsFolder + "." +
+      const std::string unreadable = "Bob in Profiles/66_111_98 of " + shownFolder(myDocsFolder) + "." +
                                      (stays ? "" : " Kept as profile.dat.damaged.");
       EXPECT_EQ(std::count(told.begin(), told.end(), unreadable), readWhole ? 0 : 1) << run.name;
       EXPECT_EQ(m->folderTaken("Bob", nullptr), readWhole || stays) << run.name;
