@@ -45,11 +45,13 @@ void TCreditData::draw(int y, float alpha) const {
   // Tinted character by character; characters are code points, so a
   // non-ASCII letter is never split.
   const std::u32string chars = Utf8ToU32(txt);
-  const float n = static_cast<float>(chars.size());
+  const size_t n = chars.size();
   float x = left;
-  for (size_t k = 0; k < chars.size(); ++k) {
-    const float t = k / n;
-    SetColor(static_cast<int>(255 - 255 * t), static_cast<int>(255 * t), 255);
+  for (size_t k = 0; k < n; ++k) {
+    // From magenta to cyan, in whole numbers: in floats, x87's wider
+    // registers rounded some characters' tint one step apart.
+    const int g = static_cast<int>(255 * k / n);
+    SetColor(255 - g - (255 * k % n != 0 ? 1 : 0), g, 255);
     const std::string one = U32ToUtf8(chars.substr(k, 1));
     DrawText(one, x, y);
     x += TextWidth(one);
