@@ -125,7 +125,9 @@ void TCredits::_drawBack() {
 }
 
 void TCredits::_drawCredits() {
-  float y0 = y;
+  // In double, a float and whole heights add exactly: a float sum kept in
+  // x87's wider registers would cut a line a pixel higher on i386.
+  double y0 = y;
   for (const auto& line : lista) {
     line->draw(static_cast<int>(y0), alpha);
     y0 += (line->font ? line->font->height() : 0) + kLineGap;
