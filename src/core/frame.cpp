@@ -133,6 +133,12 @@ void pauseGame() {
   // The click that brought the window back stays for the game: the player
   // clicked what the paused frame showed under the pointer.
 
+  // The frame the caller presents next is the game's as it was, not the
+  // buffer the last pause frame left cleared: no black flash on the way back.
+  Cls();
+  ResetDrawState();
+  if (frozen) DrawImage(frozen, 0, 0);
+
   if (frameBindings().resume) frameBindings().resume();
 }
 

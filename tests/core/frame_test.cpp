@@ -204,6 +204,15 @@ TEST(Frame, PauseScreenFreezesTheLetterboxedDesignArea) {
   h.GainFocus().PressMouse(1).ReleaseMouse(1);
   pauseGame();
   EXPECT_EQ(MouseHit(1), 1) << "a click as the focus flickered was lost";
+
+  // The frame that follows the pause is the game's again, not a black one.
+  SetColor(255, 0, 0);
+  DrawRect(0, 0, 512, 768);
+  h.LoseFocus();
+  PollSystem();
+  h.Wait(5).GainFocus();
+  myFlip(0);
+  EXPECT_EQ(Channel(at(20, 20), 16), 255u);
 }
 
 }  // namespace
