@@ -62,8 +62,13 @@ bool ReadSystemFullScreen(SDL_Window* window, bool& full) {
   Display* display = nullptr;
   Window xwindow = 0;
   if (!XWindowOf(window, display, xwindow)) return false;
+  // A window put away tells nothing: SDL itself takes full screen from a
+  // window as it is minimised, and gives it back as it is restored.
+  XWindowAttributes seen{};
+  if (!XGetWindowAttributes(display, xwindow, &seen) || seen.map_state != IsViewable) return false;
   const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
@@ -72,12 +77,16 @@ bool ReadSystemFullScreen(SDL_Window* window, bool& full) {
       Success)
     return false;
   full = false;
+  bool away = false;  // minimised where the manager keeps it mapped
   if (data && type == XA_ATOM && format == 32) {
     const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) full = full || atoms[i] == fullScreen;
+    for (unsigned long i = 0; i < count; ++i) {
+      full = full || atoms[i] == fullScreen;
+      away = away || atoms[i] == hidden;
+    }
   }
   if (data) XFree(data);
-  return true;
+  return !away;
 }
 
 #else
