@@ -2,6 +2,7 @@
 #include "platform/input.h"
 
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <deque>
@@ -285,8 +286,11 @@ float VirtualMouseY() {
 void MoveVirtualMouse(float x, float y) {
   const VideoState& v = Video();
   InputState& s = Input();
-  s.mouseX = v.virtWidth > 0 ? x * v.windowWidth / v.virtWidth : x;
-  s.mouseY = v.virtHeight > 0 ? y * v.windowHeight / v.virtHeight : y;
+  // To the nearest pixel, not the one a cut gives: a point read from a
+  // pixel and put back on a screen of other scale must find that pixel
+  // again, or a switch of mode there and back moves the pointer a pixel.
+  s.mouseX = std::round(v.virtWidth > 0 ? x * v.windowWidth / v.virtWidth : x);
+  s.mouseY = std::round(v.virtHeight > 0 ? y * v.windowHeight / v.virtHeight : y);
   if (v.window) SDL_WarpMouseInWindow(v.window, static_cast<int>(s.mouseX), static_cast<int>(s.mouseY));
 }
 

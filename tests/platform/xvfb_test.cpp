@@ -333,7 +333,10 @@ TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
   ASSERT_TRUE(mouse.OnScreen(ours, static_cast<int>(kX), static_cast<int>(kY), sx, sy));
   mouse.MoveTo(sx, sy);
   ASSERT_TRUE(PollUntil([] { return std::abs(AspectMouseX() - kX) < 1 && std::abs(AspectMouseY() - kY) < 1; }));
-  for (const int full : {1, 0, 1}) {
+  // The pixel the pointer was on in each mode: each return finds it again.
+  std::pair<int, int> pixel[2] = {{-1, -1}, {-1, -1}};
+  ASSERT_TRUE(mouse.InWindow(ours, pixel[0].first, pixel[0].second));
+  for (const int full : {1, 0, 1, 0, 1}) {
     SCOPED_TRACE(full ? "to full screen" : "to a window");
     ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, full, 1));
     Flip(0);
@@ -341,6 +344,10 @@ TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
     EXPECT_TRUE(PollUntil([&] {
       return PointerOnPicture(mouse, ours, px, py) && std::abs(px - kX) < 2 && std::abs(py - kY) < 2;
     })) << "the pointer went to " << px << "," << py;
+    std::pair<int, int> now;
+    ASSERT_TRUE(mouse.InWindow(ours, now.first, now.second));
+    if (pixel[full].first < 0) pixel[full] = now;
+    EXPECT_EQ(now, pixel[full]) << "the pointer crept";
     mouse.Click(1);
     int hits = 0;
     ASSERT_TRUE(PollUntil([&] { return (hits += MouseHit(1)) > 0; }));
