@@ -98,6 +98,11 @@ SDL_FPoint OutputPoint(float anchorX, float anchorY, float dx, float dy);
 // Alpha blending at full alpha of something opaque gives its own pixels:
 // a copy spares a blend per pixel.
 bool CopiesInstead(const VideoState& v, bool opaqueSource);
+// The size in whole pixels of a copy from start (cut to a whole pixel), as
+// SDL's software renderer cuts it, but to the clip's far edge where the copy
+// reaches it: cut apart, start and size can end a pixel short of that edge,
+// a line of what lies under it beside the letterbox's bar.
+int PlacedSize(float start, float size, int clipEnd);
 
 std::unique_ptr<VideoBackend> MakeSoftBackend(SDL_Window* window);
 // softAllowed: whether our compositor was allowed when SDL's was chosen.

@@ -39,6 +39,12 @@ bool CopiesInstead(const VideoState& v, bool opaqueSource) {
   return v.blend != LIGHTBLEND && opaqueSource && AlphaByte(v.alpha) == 255;
 }
 
+int PlacedSize(float start, float size, int clipEnd) {
+  const int first = static_cast<int>(start), cut = static_cast<int>(size);
+  const bool reaches = static_cast<double>(start) + size >= clipEnd;
+  return reaches && first + cut < clipEnd ? clipEnd - first : cut;
+}
+
 VideoTexture* MakeTexture(const TPixmap& pixmap, bool filtered) {
   VideoBackend* backend = Backend();
   return backend ? backend->makeTexture(pixmap, filtered) : nullptr;

@@ -1,5 +1,6 @@
 // SDL's renderer as a back end: OpenGL and the like, or SDL's own software
 // renderer where our compositor cannot take the window's pixels.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -106,7 +107,12 @@ class SdlBackend : public SdlRendering {
     if (v.rotation == 0.0f && flip == 0) {
       // A rotated copy has transparent corners of its own, so only a plain one may skip blending.
       SDL_SetTextureBlendMode(texture, BlendFor(v, handle->opaque));
-      SDL_RenderCopyF(renderer_, texture, &q.src, &q.dst);
+      SDL_FRect dst = q.dst;
+      if (software_) {  // which cuts start and size apart
+        dst.w = std::max(dst.w, static_cast<float>(PlacedSize(dst.x, dst.w, clip_.x1)));
+        dst.h = std::max(dst.h, static_cast<float>(PlacedSize(dst.y, dst.h, clip_.y1)));
+      }
+      SDL_RenderCopyF(renderer_, texture, &q.src, &dst);
       return;
     }
     SDL_SetTextureBlendMode(texture, SdlBlend(v.blend));

@@ -49,10 +49,11 @@ SoftQuad TransformedQuad(const SDL_Rect& src, float x, float y, float width, flo
 }
 
 // An unturned quad on whole pixels, as SDL's software renderer places a
-// copy: position and size cut to integers.
-SoftQuad PlacedQuad(const SDL_Rect& src, const SDL_FRect& dst, bool mirrorX, bool mirrorY) {
+// copy: position and size cut to integers, but to the clip's edge where
+// the copy reaches it.
+SoftQuad PlacedQuad(const SDL_Rect& src, const SDL_FRect& dst, bool mirrorX, bool mirrorY, const SoftClip& clip) {
   const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
-  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  const int w = PlacedSize(dst.x, dst.w, clip.x1), h = PlacedSize(dst.y, dst.h, clip.y1);
   SoftQuad q;
   q.sx = src.x, q.sy = src.y, q.sw = src.w, q.sh = src.h;
   q.uStepX = static_cast<double>(w) / src.w * (mirrorX ? -1 : 1);
@@ -133,7 +134,7 @@ class SoftBackend : public VideoBackend {
   void drawTexture(VideoTexture* texture, const TextureQuad& t) override {
     const VideoState& v = Video();
     auto& soft = static_cast<SoftTexture&>(*texture);
-    SoftQuad q = v.rotation == 0.0f ? PlacedQuad(t.src, t.dst, t.mirrorX, t.mirrorY)
+    SoftQuad q = v.rotation == 0.0f ? PlacedQuad(t.src, t.dst, t.mirrorX, t.mirrorY, v.clip)
                                     : TransformedQuad(t.src, t.x, t.y, t.width, t.height, t.hx, t.hy);
     // A copy texel for texel takes no filtering; a turned one takes the
     // nearest texel, as SDL's software renderer turns a sprite.

@@ -119,7 +119,7 @@ int ClickIn(menu_test::MenuWorld& world, const std::shared_ptr<TGui>& gui, const
 // The play screen's test world, made for one picture: the shipped board art,
 // panels and levels, a player of the level's mode on stage 2, level 3.
 struct PlayScreen : test::PlayTest {
-  PlayScreen() : PlayTest(Window()) {
+  explicit PlayScreen(const HarnessOptions& harness = Window()) : PlayTest(harness) {
     SetUp();
     test::LoadBoardArt();
     levelSummary = std::make_shared<TLevelSummary>();
@@ -370,6 +370,12 @@ const ScreenRow kScreens[] = {
     {"story-page", [] { return Stage(false); }},
     {"stage", [] { return Stage(true); }},
     {"picross", [] { return PlayScreen().Picross(); }},
+    // Scaled by 1.40625 with bars: the panel's edge falls between pixels.
+    {"picross-1920x1080", [] {
+       HarnessOptions wide;
+       wide.width = 1920, wide.height = 1080;
+       return PlayScreen(wide).After("data/levelSM/s02-03.lvl", 80, [](test::ScriptedGame&) {});
+     }},
     {"picross-drag", [] { return PlayScreen().Drag(); }},
     {"tutorial-tip", [] { return PlayScreen().Tip(); }},
     {"pause", [] { return PlayScreen().Paused(); }},
