@@ -25,15 +25,7 @@ std::function<bool(const std::string&)>& Fault() {
   return fault;
 }
 
-// A fault may set errno to the cause it stands for (ENOSPC, EACCES); EIO otherwise.
-bool Injected(const char* step) {
-  errno = 0;
-  if (Fault() && Fault()(step)) {
-    if (errno == 0) errno = EIO;
-    return true;
-  }
-  return false;
-}
+bool Injected(const char* step) { return FileStepFails(step); }
 
 // Leaves errno as the failure set it: the caller tells the player why.
 bool Report(const std::string& path, const char* what, const char* reason) {
@@ -120,6 +112,36 @@ bool Lock(int fd) {
 
 void SetAtomicWriteFaultForTests(std::function<bool(const std::string& step)> fault) {
   Fault() = std::move(fault);
+}
+
+// A fault may set errno to the cause it stands for (ENOSPC, EACCES); EIO otherwise.
+bool FileStepFails(const char* step) {
+  errno = 0;
+  if (Fault() && Fault()(step)) {
+    if (errno == 0) errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+bool CopyFileWhole(const std::string& from, const std::string& to) {
+  std::string bytes;
+  try {
+    bytes = LoadBytes(from);
+  } catch (const FileError& error) {
+    if (errno == 0) errno = EIO;
+    const int cause = errno;
+    std::fprintf(stderr, "Could not copy %s: %s\n", from.c_str(), error.what());
+    errno = cause;
+    return false;
+  }
+  return AtomicWriteFile(to, bytes);
+}
+
+bool RemoveFile(const std::string& path) {
+  if (FileStepFails("remove")) return Report(path, "remove");
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  return Report(path, "remove");
 }
 
 bool AtomicWriteFile(const std::string& path, const std::string& bytes) {

@@ -11,6 +11,10 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include "campaign/profile_layout.h"
 #include "campaign/profile_manager.h"
@@ -340,20 +344,22 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
   // The list names only a backup of Ada's, beside her own folder, or her
   // folder alone, written again by another copy once read: what her folder
-  // holds that this run did not read there is kept aside whole before her
-  // save, whatever the files' dates, and told; when it cannot be moved,
-  // nothing is saved over it.
+  // holds that this run did not read there is copied aside before her save,
+  // whatever the files' dates, and told; when it cannot be copied, nothing
+  // is saved over it. A read that fails is no sign of another hand.
   const std::string backup = ProfilesFolder() + "/backup/profile.dat", mine = LoadBytes(ada);
   const std::string older = Replace(mine, "tool = 2", "tool = 1"), another = Replace(mine, "tool = 2", "tool = 3");
   const struct {
     const char* name;
     std::string listed, own;
-    bool backupNewer, rewritten, moveRefused = false;
+    bool backupNewer, rewritten;
+    const char* failing = "";  // the file step that fails during the save
   } cases[] = {{"a backup, her own file newer", "backup", mine, false, false},
                {"a backup dated newer than her own file", "backup", mine, true, false},
                {"a backup, Bob's file in her folder", "backup", LoadBytes(bob), false, false},
                {"her own folder, written again by another copy", "65_100_97", mine, false, true},
-               {"a backup, her folder not to be moved", "backup", mine, false, false, true}};
+               {"a backup, her folder not to be copied", "backup", mine, false, false, "mkdir"},
+               {"her own folder, not to be read at the save", "65_100_97", mine, false, false, "read"}};
   int n = 0;
   for (const auto& c : cases) {
     test::WriteFile(backup, older);
@@ -364,17 +370,19 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
     test::StdoutLines([&] {
       m = home.start();
       if (c.rewritten) test::WriteFile(ada, another);
-      if (c.moveRefused) SetMoveAsideFaultForTests([] { return true; });
+      SetAtomicWriteFaultForTests([&](const std::string& step) { return step == c.failing; });
       m->saveProfiles();
-      SetMoveAsideFaultForTests(nullptr);
+      SetAtomicWriteFaultForTests(nullptr);
     });
-    const std::string keptAs = "65_100_97.kept" + (++n > 1 ? "-" + std::to_string(n) : "");
+    const bool kept = !*c.failing;
+    const std::string keptAs = "65_100_97.kept" + (n > 0 ? "-" + std::to_string(n + 1) : "");
+    n += kept;
     EXPECT_EQ(home.names(*m), std::vector<std::string>{"Ada"}) << c.name;
     EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
-              c.moveRefused ? "" : c.rewritten ? another : c.own)
+              !kept ? "" : c.rewritten ? another : c.own)
         << c.name;
-    EXPECT_EQ(LoadBytes(ada), c.moveRefused ? c.own : c.rewritten ? mine : older) << c.name;
-    EXPECT_EQ(takeWaitingMessage(), c.moveRefused ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
+    EXPECT_EQ(LoadBytes(ada), !kept && c.listed == "backup" ? c.own : c.listed == "backup" ? older : mine) << c.name;
+    EXPECT_EQ(takeWaitingMessage(), !kept ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
   }
 }
 
@@ -656,7 +664,7 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   EXPECT_EQ(FileType(ProfilesFolder() + "/90/levelPicross.lvl"), 1);
   // The old folder is kept aside whole: nothing is lost, and no list made
   // again brings the old name back.
-  EXPECT_EQ(FileType(ProfilesFolder() + "/65.kept/profile.dat"), 1);
+  EXPECT_EQ(FileType(ProfilesFolder() + "/65.old/profile.dat"), 1);
   auto next = home.start();
   EXPECT_EQ(home.names(*next), (std::vector<std::string>{"Z", "B"}));
   EXPECT_EQ(campaign_test::Marker(next->profile->levelPicross), 7);
@@ -669,7 +677,7 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   EXPECT_EQ(asked, "Delete Z?");  // the question names whom it deletes
   EXPECT_EQ(next->profile->name, "B");
   next->saveProfiles();
-  EXPECT_EQ(FileType(ProfilesFolder() + "/90.kept/levelPicross.lvl"), 1);
+  EXPECT_EQ(FileType(ProfilesFolder() + "/90.old/levelPicross.lvl"), 1);
   test::WriteFile(ProfilesListPath(), "");
   test::StdoutLines([&] { EXPECT_EQ(home.names(*home.start()), std::vector<std::string>{"B"}); });
   takeWaitingMessage();
@@ -679,6 +687,105 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   auto third = home.start();
   EXPECT_EQ(third->profile->name, "Z");
   EXPECT_EQ(third->profile->levelPicross, nullptr);
+  // Her own doing, however often: no notice, no save refused, one copy of
+  // each folder she deleted or renamed away.
+  const std::string renamed[] = {"Y", "Z"};
+  int n = 0;
+  third->askName = [&](auto, auto, int, int edit, auto) { return edit ? renamed[n % 2] : renamed[1]; };
+  for (; n < 12; ++n) {
+    third->goDelete();
+    third->goNew(nullptr);
+    third->goRename();
+    third->goOk();
+    EXPECT_TRUE(third->profile->lastSaveOk) << n;
+  }
+  EXPECT_FALSE(messageWaiting());
+  EXPECT_EQ(FolderEntries(ProfilesFolder()), (std::vector<std::string>{"65.old", "66", "89.old", "90", "90.old",
+                                                                     "profiles.dat", "profiles.dat.damaged"}));
+}
+
+// A save killed before any of its file steps, then a start: every listed
+// player is offered, every player's file that stood before is still whole
+// on disk, in her folder or a copy aside, and one copy that stands only
+// aside, another hand's, is told. The saving child stops at the step it is
+// to die at and says so; one that gets to the end has cut nothing.
+TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
+  namespace fs = std::filesystem;
+  const auto otherHand = [](const std::string& id) {
+    test::WriteFile(PlayerFilePath(id), Replace(LoadBytes(PlayerFilePath(id)), "tryb = 1", "tryb = 0"));
+  };
+  const struct {
+    const char* name;
+    std::function<void(ListHome&)> before;
+    std::function<void(TProfileManager&)> inRun;  // once started, before the save
+    std::vector<std::string> names;
+  } cases[] = {
+      {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
+       [&](TProfileManager&) { otherHand("65"); }, {"A", "B"}},
+      {"a listed backup beside her own folder",
+       [&](ListHome& h) {
+         h.withPlayers({"Ada"}, 1);
+         test::WriteFile(ProfilesFolder() + "/backup/profile.dat", LoadBytes(PlayerFilePath("65_100_97")));
+         otherHand("65_100_97");
+         test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
+       },
+       [](TProfileManager&) {}, {"Ada"}},
+      {"deleted, then a new player of her name", [](ListHome& h) { h.withPlayers({"A", "Z"}, 2); },
+       [](TProfileManager& m) {
+         bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
+         m.goDelete();
+         m.CreateNewProfile("Z");
+       },
+       {"A", "Z"}},
+  };
+  for (const auto& c : cases) {
+    bool cut = true;
+    for (int round = 0; cut && round < 200; ++round) {
+      ListHome home;
+      c.before(home);
+      int stopped[2];
+      ASSERT_EQ(pipe(stopped), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        auto m = home.start();
+        c.inRun(*m);
+        fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
+        int step = 0;
+        SetAtomicWriteFaultForTests([&](const std::string&) {
+          if (step++ == round && write(stopped[1], "", 1) == 1)
+            for (;;) pause();
+          return false;
+        });
+        m->saveProfiles();
+        _exit(0);
+      }
+      close(stopped[1]);
+      char told = 1;
+      cut = read(stopped[0], &told, 1) == 1;
+      close(stopped[0]);
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      std::shared_ptr<TProfileManager> next;
+      test::StdoutLines([&] { next = home.start(); });
+      EXPECT_EQ(home.names(*next), c.names) << c.name << ", step " << round;
+      std::map<std::string, std::vector<std::string>> foundAt;  // each file's text, where it stands
+      for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder()))
+        if (e.path().filename() == "profile.dat") foundAt[LoadBytes(e.path())].push_back(e.path().string());
+      bool onlyAside = false;
+      for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
+        if (e.path().filename() != "profile.dat") continue;
+        const auto& at = foundAt[LoadBytes(e.path())];
+        EXPECT_FALSE(at.empty()) << c.name << ", step " << round << ": " << e.path();
+        onlyAside = onlyAside || (!at.empty() && std::all_of(at.begin(), at.end(), [](const std::string& path) {
+                                    return path.find(".kept") != std::string::npos;
+                                  }));
+      }
+      EXPECT_TRUE(messageWaiting() || !onlyAside) << c.name << ", step " << round;
+      while (messageWaiting()) takeWaitingMessage();
+    }
+    EXPECT_FALSE(cut) << c.name << ": the save never ended";
+  }
 }
 
 // A player whose save fails stays listed by the folder of its last complete
