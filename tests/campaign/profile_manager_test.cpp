@@ -12,9 +12,6 @@
 #include <regex>
 #include <sstream>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 
 #include "campaign/profile_layout.h"
 #include "campaign/profile_manager.h"
@@ -27,6 +24,7 @@
 #include "platform/folder_entries.h"
 #include "platform/strings.h"
 #include "puzzle/board/level_file.h"
+#include "support/killed_at_step.h"
 #include "support/stdout_lines.h"
 #include "support/temp_folder.h"
 
@@ -360,7 +358,8 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
                {"her own folder, written again by another copy", "65_100_97", mine, false, true},
                {"a backup, her folder not to be copied", "backup", mine, false, false, "mkdir"},
                {"her own folder, not to be read at the save", "65_100_97", mine, false, false, "read"}};
-  int n = 0;
+  int n = 9;  // nine copies kept before: no count of them refuses a save
+  for (int k = 1; k <= n; ++k) test::WriteFile(ProfilesFolder() + "/65_100_97.kept" + (k > 1 ? "-" + std::to_string(k) : "") + "/x", "");
   for (const auto& c : cases) {
     test::WriteFile(backup, older);
     test::WriteFile(ada, c.own);
@@ -718,7 +717,7 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
     const char* name;
     std::function<void(ListHome&)> before;
     std::function<void(TProfileManager&)> inRun;  // once started, before the save
-    std::vector<std::string> names;
+    std::vector<std::string> names, orNames = {};  // offered before the save, or once it is whole
   } cases[] = {
       {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
        [&](TProfileManager&) { otherHand("65"); }, {"A", "B"}},
@@ -737,38 +736,33 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          m.CreateNewProfile("Z");
        },
        {"A", "Z"}},
+      {"deleted", [](ListHome& h) { h.withPlayers({"A", "Z"}, 2); },
+       [](TProfileManager& m) {
+         bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
+         m.goDelete();
+       },
+       {"A", "Z"}, {"A"}},
   };
   for (const auto& c : cases) {
     bool cut = true;
     for (int round = 0; cut && round < 200; ++round) {
       ListHome home;
       c.before(home);
-      int stopped[2];
-      ASSERT_EQ(pipe(stopped), 0);
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        auto m = home.start();
-        c.inRun(*m);
-        fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
-        int step = 0;
-        SetAtomicWriteFaultForTests([&](const std::string&) {
-          if (step++ == round && write(stopped[1], "", 1) == 1)
-            for (;;) pause();
-          return false;
-        });
-        m->saveProfiles();
-        _exit(0);
-      }
-      close(stopped[1]);
-      char told = 1;
-      cut = read(stopped[0], &told, 1) == 1;
-      close(stopped[0]);
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
+      std::shared_ptr<TProfileManager> m;
+      cut = test::KilledAtStep(
+          round,
+          [&] {
+            m = home.start();
+            c.inRun(*m);
+            fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
+          },
+          [&] { m->saveProfiles(); });
+      const auto list = loadRCMFile(ProfilesListPath());
+      for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k)
+        EXPECT_EQ(FileType(PlayerFilePath(list->getString("profiles::profile" + std::to_string(k)))), 1) << round;
       std::shared_ptr<TProfileManager> next;
       test::StdoutLines([&] { next = home.start(); });
-      EXPECT_EQ(home.names(*next), c.names) << c.name << ", step " << round;
+      EXPECT_TRUE(home.names(*next) == c.names || home.names(*next) == c.orNames) << c.name << ", step " << round;
       std::map<std::string, std::vector<std::string>> foundAt;  // each file's text, where it stands
       for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder()))
         if (e.path().filename() == "profile.dat") foundAt[LoadBytes(e.path())].push_back(e.path().string());
@@ -783,6 +777,8 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
       }
       EXPECT_TRUE(messageWaiting() || !onlyAside) << c.name << ", step " << round;
       while (messageWaiting()) takeWaitingMessage();
+      test::StdoutLines([&] { home.start(); });
+      EXPECT_FALSE(messageWaiting()) << c.name << ", step " << round << ": told once";
     }
     EXPECT_FALSE(cut) << c.name << ": the save never ended";
   }
