@@ -376,7 +376,9 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
     const bool kept = !*c.failing;
     const std::string keptAs = "65_100_97.kept" + (n > 0 ? "-" + std::to_string(n + 1) : "");
     n += kept;
-    EXPECT_EQ(home.names(*m), std::vector<std::string>{"Ada"}) << c.name;
+    EXPECT_EQ(std::make_pair(home.names(*m), m->profile->lastSaveOk),
+              std::make_pair(std::vector<std::string>{"Ada"}, std::string(c.failing) != "mkdir"))
+        << c.name;
     EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
               !kept ? "" : c.rewritten ? another : c.own)
         << c.name;
