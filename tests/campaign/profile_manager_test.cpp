@@ -440,7 +440,7 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65\"\n}\n\n");
   // Nor does the default player take the folder of one who is away; but an
   // empty folder (a first start on a full disk) is nobody's, and one of a
-  // player the list does not name is kept aside whole before the save.
+  // player the list does not name is copied aside before the save.
   const std::string id = "80_76_65_89_69_82";
   const struct {
     std::string holds;
