@@ -159,6 +159,17 @@ void remember(TProfile& player, const std::string& path, const std::string& text
   runsFiles()[path] = text;
 }
 
+}  // namespace
+
+bool ReadOrWrittenByThisRun(const std::string& folder) {
+  const std::string path = folder + "/profile.dat";
+  const auto read = runsFiles().find(path);
+  const auto text = textAt(path);
+  return read != runsFiles().end() && (!text || text == read->second);
+}
+
+namespace {
+
 // The files a save of hers replaces or removes.
 constexpr const char* kHerFiles[] = {"profile.dat", "levelPicross.lvl", "levelFill.lvl"};
 
@@ -182,8 +193,7 @@ bool keepWhatASaveReplaces(TProfile& player, const std::string& folder) {
   const std::string path = folder + "/profile.dat";
   const auto text = textAt(path);
   if (!holds || (path == player.ownPath && (!text || text == player.ownText))) return true;
-  const auto read = runsFiles().find(path);
-  if (read != runsFiles().end() && (!text || text == read->second)) {
+  if (ReadOrWrittenByThisRun(folder)) {
     const std::string aside = folder + kOldSuffix;
     return RemoveTree(aside) && copyHerFiles(folder, aside);
   }
@@ -196,13 +206,6 @@ bool keepWhatASaveReplaces(TProfile& player, const std::string& folder) {
 }  // namespace
 
 void ForgetEarlierRunsFiles() { runsFiles().clear(); }
-
-bool ReadOrWrittenByThisRun(const std::string& folder) {
-  const std::string path = folder + "/profile.dat";
-  const auto read = runsFiles().find(path);
-  const auto text = textAt(path);
-  return read != runsFiles().end() && (!text || text == read->second);
-}
 
 std::string ProfilesFolder() { return myDocsFolder + "/Profiles"; }
 
