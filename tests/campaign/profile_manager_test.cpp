@@ -705,11 +705,10 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
                                                                      "profiles.dat", "profiles.dat.damaged"}));
 }
 
-// A save killed before any of its file steps, then a start: every listed
-// player is offered, every player's file that stood before is still whole
-// on disk, in her folder or a copy aside, and one copy that stands only
-// aside, another hand's, is told. The saving child stops at the step it is
-// to die at and says so; one that gets to the end has cut nothing.
+// A save killed before any of its file steps, then a start: every folder
+// the list names holds a player's file and she is offered; every player's
+// file that stood before is still on disk, in her folder or a copy aside;
+// one that stands only in a copy kept aside is told, once.
 TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
   namespace fs = std::filesystem;
   const auto otherHand = [](const std::string& id) {
@@ -731,19 +730,15 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
        },
        [](TProfileManager&) {}, {"Ada"}},
-      {"deleted, then a new player of her name", [](ListHome& h) { h.withPlayers({"A", "Z"}, 2); },
+      {"Y deleted, Z deleted and made anew", [](ListHome& h) { h.withPlayers({"A", "Y", "Z"}, 3); },
        [](TProfileManager& m) {
          bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
+         m.goDelete();
+         m.profile = m.profiles.back();
          m.goDelete();
          m.CreateNewProfile("Z");
        },
-       {"A", "Z"}},
-      {"deleted", [](ListHome& h) { h.withPlayers({"A", "Z"}, 2); },
-       [](TProfileManager& m) {
-         bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
-         m.goDelete();
-       },
-       {"A", "Z"}, {"A"}},
+       {"A", "Y", "Z"}, {"A", "Z"}},
   };
   for (const auto& c : cases) {
     bool cut = true;
@@ -759,28 +754,26 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
             fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
           },
           [&] { m->saveProfiles(); });
+      const std::string at = std::string(c.name) + ", step " + std::to_string(round);
       const auto list = loadRCMFile(ProfilesListPath());
       for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k)
-        EXPECT_EQ(FileType(PlayerFilePath(list->getString("profiles::profile" + std::to_string(k)))), 1) << round;
+        EXPECT_EQ(FileType(PlayerFilePath(list->getString("profiles::profile" + std::to_string(k)))), 1) << at;
       std::shared_ptr<TProfileManager> next;
       test::StdoutLines([&] { next = home.start(); });
-      EXPECT_TRUE(home.names(*next) == c.names || home.names(*next) == c.orNames) << c.name << ", step " << round;
-      std::map<std::string, std::vector<std::string>> foundAt;  // each file's text, where it stands
+      EXPECT_TRUE(home.names(*next) == c.names || home.names(*next) == c.orNames) << at;
+      std::map<std::string, bool> inPlace;  // each player file's text: whether one stands outside a copy kept aside
       for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder()))
-        if (e.path().filename() == "profile.dat") foundAt[LoadBytes(e.path())].push_back(e.path().string());
+        if (e.path().filename() == "profile.dat") inPlace[LoadBytes(e.path())] |= !Instr(e.path(), ".kept");
       bool onlyAside = false;
       for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
-        if (e.path().filename() != "profile.dat") continue;
-        const auto& at = foundAt[LoadBytes(e.path())];
-        EXPECT_FALSE(at.empty()) << c.name << ", step " << round << ": " << e.path();
-        onlyAside = onlyAside || (!at.empty() && std::all_of(at.begin(), at.end(), [](const std::string& path) {
-                                    return path.find(".kept") != std::string::npos;
-                                  }));
+        const auto found = inPlace.find(e.path().filename() == "profile.dat" ? LoadBytes(e.path()) : "");
+        EXPECT_TRUE(found != inPlace.end() || e.path().filename() != "profile.dat") << at << ": " << e.path();
+        onlyAside = onlyAside || (found != inPlace.end() && !found->second);
       }
-      EXPECT_TRUE(messageWaiting() || !onlyAside) << c.name << ", step " << round;
+      EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
       while (messageWaiting()) takeWaitingMessage();
       test::StdoutLines([&] { home.start(); });
-      EXPECT_FALSE(messageWaiting()) << c.name << ", step " << round << ": told once";
+      EXPECT_FALSE(messageWaiting()) << at << ": told once";
     }
     EXPECT_FALSE(cut) << c.name << ": the save never ended";
   }
