@@ -730,7 +730,11 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
        },
        [](TProfileManager&) {}, {"Ada"}},
-      {"Y deleted, Z deleted and made anew", [](ListHome& h) { h.withPlayers({"A", "Y", "Z"}, 3); },
+      {"Y deleted, Z deleted and made anew",
+       [&](ListHome& h) {
+         h.withPlayers({"A", "Y", "Z"}, 3);
+         otherHand("90");  // before the run: not as a new Z is
+       },
        [](TProfileManager& m) {
          bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
          m.goDelete();
