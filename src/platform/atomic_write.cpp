@@ -25,8 +25,6 @@ std::function<bool(const std::string&)>& Fault() {
   return fault;
 }
 
-bool Injected(const char* step) { return FileStepFails(step); }
-
 // Leaves errno as the failure set it: the caller tells the player why.
 bool Report(const std::string& path, const char* what, const char* reason) {
   const int cause = errno;
@@ -175,7 +173,7 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
   // too); a replaced file keeps its own.
   const mode_t mode = exists ? (st.st_mode & 07777) : 0666;
   std::string temp;
-  int fd = Injected("open") ? -1 : CreateTemp(target, mode, &temp);
+  int fd = FileStepFails("open") ? -1 : CreateTemp(target, mode, &temp);
   if (fd < 0) return Report(path, "open");
   int hold = -1;
   auto fail = [&](const char* what) {
@@ -195,12 +193,12 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
   if (::fstat(fd, &made) != 0) return fail("keep the permissions");
   if (exists && (made.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) return fail("keep the permissions");
 
-  if (Injected("write") || !WriteAll(fd, bytes)) return fail("write");
-  if (Injected("sync") || ::fsync(fd) != 0) return fail("sync");
+  if (FileStepFails("write") || !WriteAll(fd, bytes)) return fail("write");
+  if (FileStepFails("sync") || ::fsync(fd) != 0) return fail("sync");
   const int closing = fd;
   fd = -1;
   if (::close(closing) != 0) return fail("close");
-  if (Injected("rename") || ::rename(temp.c_str(), target.c_str()) != 0) return fail("rename");
+  if (FileStepFails("rename") || ::rename(temp.c_str(), target.c_str()) != 0) return fail("rename");
   if (hold >= 0) ::close(hold);
 
   // Makes the rename itself durable; the new file is in place either way.
