@@ -145,9 +145,11 @@ class TProfile {
   // over her.
   bool fileBroken = false;
   // Her "profile.dat" as this run last read it or wrote it, and where: a
-  // save replaces that file and no other. Whatever else stands in the
-  // folder it goes to (a player not read, one deleted, a copy put there by
-  // hand, a file another copy wrote) is first kept aside whole, and told.
+  // save replaces that file without a copy, and no other. What else stands
+  // where it goes is first copied aside: a player's of this run deleted or
+  // renamed away as the one <id>.old; another hand's (a player not read, a
+  // copy put there by hand, a file another copy wrote) as a new <id>.kept,
+  // and told.
   std::string ownPath, ownText;
   // A key or group of her file that is no field of hers, as a later build
   // may write: the next save writes it back where it stood, so that build
@@ -205,6 +207,11 @@ std::string ProfilesFolder();
 // Nothing there, or a folder holding nothing of a player's but damaged
 // files kept aside: an empty folder a full disk left is no player's.
 bool HoldsNoPlayer(const std::string& folder);
+// Whether the "profile.dat" in folder is as this run last read or wrote it,
+// or cannot be read now: nothing there came from another hand since.
+bool ReadOrWrittenByThisRun(const std::string& folder);
+// Forgets the player files read or written before, as a run starts.
+void ForgetEarlierRunsFiles();
 // A damaged count never makes more records than this.
 inline constexpr int kMaxProfileRecords = 1000;
 

@@ -1,6 +1,7 @@
 // A player's folder on disk: "profile.dat" and the levels in progress.
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "formats/bounded_count.h"
 #include "formats/rcm_file.h"
 #include "platform/files.h"
+#include "platform/folder_entries.h"
 #include "platform/strings.h"
 #include "platform/system.h"
 #include "puzzle/board/level.h"
@@ -94,14 +96,7 @@ const char* const kStampLevel = "level::campaign::level";
 // finished level never comes back as in progress. False, errno the cause,
 // when it could not be written or removed.
 bool saveLevelFile(const std::shared_ptr<TLevel>& level, const TProfile::Position& at, const std::string& path) {
-  if (!level) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (!error) return true;
-    Print("Cannot remove " + path + ": " + error.message());
-    errno = error.value();
-    return false;
-  }
+  if (!level) return RemoveFile(path);
   auto file = createRCMFile();
   level->_SAVE_Standard(*file);
   level->_SAVE_Tiles(*file);
@@ -141,7 +136,8 @@ void WriteProfileRecords(TProfile& player, TRCMFile& file) {
 
 namespace {
 
-// The text of the file at path; none when it cannot be read.
+// The text of the file at path; none when there is none, or it cannot be
+// read now (a failed read is no sign of another hand).
 std::optional<std::string> textAt(const std::string& path) {
   if (FileType(path) != 1) return std::nullopt;
   try {
@@ -151,25 +147,65 @@ std::optional<std::string> textAt(const std::string& path) {
   }
 }
 
-// Before player saves into folder: a folder holding files of a player
-// this run did not read or write there as hers is moved aside whole, and
-// told. False, errno the cause, when it could not be: nothing is written.
-// Something not a folder in the way fails the save as it is.
-bool keepOthersAside(TProfile& player, const std::string& folder) {
+// Each "profile.dat" as this run last read or wrote it, by path, whoever's.
+std::map<std::string, std::string>& runsFiles() {
+  static std::map<std::string, std::string> files;
+  return files;
+}
+
+void remember(TProfile& player, const std::string& path, const std::string& text) {
+  player.ownPath = path;
+  player.ownText = text;
+  runsFiles()[path] = text;
+}
+
+}  // namespace
+
+bool ReadOrWrittenByThisRun(const std::string& folder) {
   const std::string path = folder + "/profile.dat";
-  if (FileType(folder) != 2 || HoldsNoPlayer(folder)) return true;
-  if (path == player.ownPath && textAt(path) == player.ownText) return true;
-  errno = 0;
-  const std::string aside = KeepDamagedAside(folder, "The folder of a player not read", kKeptSuffix);
-  if (aside.empty()) {
-    if (errno == 0) errno = EEXIST;
-    return false;
+  const auto read = runsFiles().find(path);
+  const auto text = textAt(path);
+  return read != runsFiles().end() && (!text || text == read->second);
+}
+
+namespace {
+
+// The files a save of hers replaces or removes.
+constexpr const char* kHerFiles[] = {"profile.dat", "levelPicross.lvl", "levelFill.lvl"};
+
+// Copies what folder holds of kHerFiles into the new folder aside.
+bool copyHerFiles(const std::string& folder, const std::string& aside) {
+  if (!CreateDir(aside)) return false;
+  for (const char* name : kHerFiles)
+    if (FileType(folder + "/" + name) == 1 && !CopyFileWhole(folder + "/" + name, aside + "/" + name)) return false;
+  return true;
+}
+
+// Before player saves into folder, what her save replaces there is kept
+// unless this run read or wrote it as hers: copied aside as <id>.old, the
+// one before replaced, when a player of this run left it (deleted, renamed
+// away); else, another hand's, as the first free <id>.kept, never replaced,
+// and told. False, errno the cause, when it could not be: nothing is
+// written. The folder itself is never moved nor emptied.
+bool keepWhatASaveReplaces(TProfile& player, const std::string& folder) {
+  bool holds = false;
+  for (const char* name : kHerFiles) holds = holds || FileType(folder + "/" + name) == 1;
+  const std::string path = folder + "/profile.dat";
+  const auto text = textAt(path);
+  if (!holds || (path == player.ownPath && (!text || text == player.ownText))) return true;
+  if (ReadOrWrittenByThisRun(folder)) {
+    const std::string aside = folder + kOldSuffix;
+    return RemoveTree(aside) && copyHerFiles(folder, aside);
   }
+  const std::string aside = FreeAsideName(folder, kKeptSuffix);
+  if (!copyHerFiles(folder, aside)) return false;
   tellKeptAside(player.name, folder, aside);
   return true;
 }
 
 }  // namespace
+
+void ForgetEarlierRunsFiles() { runsFiles().clear(); }
 
 std::string ProfilesFolder() { return myDocsFolder + "/Profiles"; }
 
@@ -239,9 +275,9 @@ int TProfile::Save() {
   }
   auto file = createRCMFile();
   const std::string folder = ProfilesFolder() + "/" + id;
-  if (!keepOthersAside(*this, folder)) {
+  if (!keepWhatASaveReplaces(*this, folder)) {
     saveError = errno;
-    Print("Not saving over the player's folder " + folder + ", which holds files not read");
+    Print("Not saving over the player's folder " + folder + ", whose files could not be kept aside");
     playerSaveFailed(saveError, folder);
     return 0;
   }
@@ -259,8 +295,7 @@ int TProfile::Save() {
   const std::string text = file->toText();
   lastSaveOk = SaveText(text, folder + "/profile.dat");
   if (lastSaveOk) {
-    ownPath = folder + "/profile.dat";
-    ownText = text;
+    remember(*this, folder + "/profile.dat", text);
     _Save_Level();
   } else {
     saveError = errno;
@@ -317,8 +352,7 @@ int TProfile::_Load_Tutorial(TRCMFile& file) {
 
 int TProfile::Load(const std::string& path) {
   auto file = loadRCMFile(path);
-  ownPath = path;
-  ownText = textAt(path).value_or("");
+  remember(*this, path, textAt(path).value_or(""));
   _Load_Data(*file);
   _Load_Stages_Picross(*file);
   _Load_Stages_Fill(*file);

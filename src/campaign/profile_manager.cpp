@@ -16,6 +16,7 @@
 #include "formats/bounded_count.h"
 #include "formats/rcm_file.h"
 #include "platform/files.h"
+#include "platform/folder_entries.h"
 #include "platform/strings.h"
 #include "platform/system.h"
 
@@ -110,6 +111,8 @@ int TProfileManager::loadProfiles() {
   listLeftAsIs = false;
   namedByFolder.clear();
   readFolders.clear();
+  ForgetEarlierRunsFiles();
+  tellNoticesOfEarlierRuns();
   const std::string path = ProfilesListPath();
   if (SomethingAt(path)) {
     std::string why;
@@ -234,7 +237,6 @@ int TProfileManager::saveProfiles() {
   for (auto& player : profiles)
     if (player != profile) player->Save();
   if (profile && std::find(profiles.begin(), profiles.end(), profile) != profiles.end()) profile->Save();
-  keepLeftFoldersAside();
   for (auto& player : profiles) {
     // The list names the folder of the last complete save; a player never
     // saved whole has no folder to name yet.
@@ -254,7 +256,9 @@ int TProfileManager::saveProfiles() {
     const int cause = errno;
     Print("The player list was not written");
     playerSaveFailed(cause, ProfilesListPath());
+    return 0;
   }
+  keepLeftFoldersAside();
   return 0;
 }
 
@@ -269,12 +273,13 @@ void TProfileManager::keepLeftFoldersAside() {
       ++it;
       continue;
     }
-    // Moved whole, so that nothing of hers is lost and no list made again
-    // from the folders offers her; one that cannot be moved is tried again.
-    // A folder no name gives (a backup listed by hand) is found by no list.
+    // Moved whole once no list names it, the copy before replaced: no list
+    // made again from the folders offers her. One another hand wrote since
+    // stays a player's folder as it is, and a folder no name gives (a backup
+    // listed by hand) is found by no list. One not moved is tried again.
     const std::string folder = ProfilesFolder() + "/" + *it;
-    const bool left = NameFromId(*it).empty() || HoldsNoPlayer(folder) ||
-                      !KeepDamagedAside(folder, "The folder of a player deleted or renamed", kKeptSuffix).empty();
+    const bool left = NameFromId(*it).empty() || !SomethingAt(folder) || !ReadOrWrittenByThisRun(folder) ||
+                      (RemoveTree(folder + kOldSuffix) && MoveAside(folder, folder + kOldSuffix));
     it = left ? readFolders.erase(it) : std::next(it);
   }
 }

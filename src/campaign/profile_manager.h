@@ -95,9 +95,10 @@ class TProfileManager : public TEkran {
   // told.
   void findPlayersAgain(bool damaged);
   // The folders of players this run read or saved. One that no listed
-  // player has any longer (deleted, renamed) is moved aside whole (id.kept)
-  // at the next list save, so that it no longer reads as a player, also
-  // when a list is made again from the folders.
+  // player has any longer (deleted, renamed) is moved aside whole (id.old,
+  // its one copy) once a list that no longer names it is written, so that
+  // it no longer reads as a player, also when a list is made again from the
+  // folders.
   std::set<std::string> readFolders;
   void keepLeftFoldersAside();
   // A player's file that reads as no player: moved aside and told; one

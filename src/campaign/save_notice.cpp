@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <utility>
 
 #include "core/dialogs.h"
@@ -106,6 +107,46 @@ void playerSaveFailed(int cause, const std::string& what) {
   tell(cause);
 }
 
+namespace {
+
+// Keep-aside notices not shown yet, one a line: a run that ends before its
+// next frame (a quit, a signal, a kill) leaves them to the next start.
+std::string noticesPath() { return myDocsFolder + "/Profiles/notices.txt"; }
+
+std::vector<std::string> noticesOnDisk(const std::string& path) {
+  std::vector<std::string> lines;
+  if (FileType(path) != 1) return lines;
+  std::string text;
+  try {
+    text = LoadText(path);
+  } catch (const FileError&) {
+    return lines;
+  }
+  std::istringstream in(Replace(text, "\r", ""));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A notice that cannot be written down is still told in this run; it never
+// holds up a save.
+void writeNotices(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  if (!(lines.empty() ? RemoveFile(path) : SaveText(text, path))) Print("Cannot write " + path);
+}
+
+// Told at the end of a frame, and off the disk once shown.
+void tellOnce(const std::string& text, const std::string& path) {
+  tellPlayerAtFrameEnd(text, [text, path] {
+    auto lines = noticesOnDisk(path);
+    lines.erase(std::remove(lines.begin(), lines.end(), text), lines.end());
+    writeNotices(path, lines);
+  });
+}
+
+}  // namespace
+
 void tellKeptAside(const std::string& name, const std::string& folder, const std::string& aside) {
   Print("The player folder " + folder + " held files not read in this run; kept as " + aside + " before " + name +
         " is saved there");
@@ -113,7 +154,19 @@ void tellKeptAside(const std::string& name, const std::string& folder, const std
                                                        "#KEPT#", StripDir(aside)),
                                                "#WHERE#", shownFolder(ExtractDir(folder))),
                                        "#NAME#", name);
-  noticeAtFrameEnd(text);
+  if (text.empty()) return;
+  const std::string path = noticesPath();
+  auto lines = noticesOnDisk(path);
+  if (std::find(lines.begin(), lines.end(), text) == lines.end()) {
+    lines.push_back(text);
+    writeNotices(path, lines);
+  }
+  tellOnce(text, path);
+}
+
+void tellNoticesOfEarlierRuns() {
+  const std::string path = noticesPath();
+  for (const std::string& text : noticesOnDisk(path)) tellOnce(text, path);
 }
 
 void levelFileDamaged(const std::string& path, const std::string& name) {

@@ -35,9 +35,11 @@ struct SaveNoticeRun {
 };
 SaveNoticeRun& saveNoticeRun();
 
-// The player's folder held files she did not read or write in this run,
-// kept aside as aside before her save: told, where the player looks.
+// The player's folder held files another hand wrote, copied aside as aside
+// before her save: told where the player looks, at the end of the frame or,
+// when the run ends first, at the next start (tellNoticesOfEarlierRuns).
 void tellKeptAside(const std::string& name, const std::string& folder, const std::string& aside);
+void tellNoticesOfEarlierRuns();
 // A message at the end of the frame (tellPlayerAtFrameEnd): after any that
 // already waits, in a pop-up of its own.
 void noticeAtFrameEnd(const std::string& text);

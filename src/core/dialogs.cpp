@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <utility>
 
 #include "core/states.h"
@@ -18,6 +19,12 @@ TDialogBindings& bound() {
 std::deque<std::string>& waiting() {
   static std::deque<std::string> texts;
   return texts;
+}
+
+// What runs as a waiting message is taken, by its text.
+std::map<std::string, std::function<void()>>& onShown() {
+  static std::map<std::string, std::function<void()>> shown;
+  return shown;
 }
 
 int& framesHeld() {
@@ -43,9 +50,10 @@ void tellPlayer(const std::string& text, std::shared_ptr<TEkran> screen) {
   if (bound().popUp) bound().popUp(text, std::move(screen), 0);
 }
 
-void tellPlayerAtFrameEnd(const std::string& text) {
+void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> shown) {
   if (text.empty() || std::find(waiting().begin(), waiting().end(), text) != waiting().end()) return;
   waiting().push_back(text);
+  if (shown) onShown()[text] = std::move(shown);
 }
 
 bool messageWaiting() { return !waiting().empty(); }
@@ -60,6 +68,11 @@ std::string takeWaitingMessage() {
   if (waiting().empty()) return {};
   std::string text = std::move(waiting().front());
   waiting().pop_front();
+  if (const auto it = onShown().find(text); it != onShown().end()) {
+    const auto shown = std::move(it->second);
+    onShown().erase(it);
+    shown();
+  }
   return text;
 }
 

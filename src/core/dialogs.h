@@ -35,8 +35,9 @@ int askWithAnswers(const std::string& text, std::shared_ptr<TEkran> screen, cons
 // A message shown at the end of the next frame, over that frame (myFlip):
 // for code that runs where no dialog can, such as a screen's preparation.
 // Messages wait in the order told, each for a pop-up of its own; one
-// already waiting is not queued again.
-void tellPlayerAtFrameEnd(const std::string& text);
+// already waiting is not queued again. shown, when given, runs as the
+// message is taken to be shown.
+void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> shown = nullptr);
 // Whether a message waits; takeWaitingMessage hands over the first and
 // forgets it.
 bool messageWaiting();

@@ -70,9 +70,15 @@ std::string GetSpecialFolder() { return ""; }
 
 void systemSetup() { GetDataFolders(); }
 
-std::string KeepDamagedAside(const std::string& path, const std::string& what, const char* suffix) {
+std::string FreeAsideName(const std::string& path, const char* suffix) {
+  std::string aside = path + suffix;
+  for (long n = 2; SomethingAt(aside); ++n) aside = path + suffix + "-" + std::to_string(n);
+  return aside;
+}
+
+std::string KeepDamagedAside(const std::string& path, const std::string& what) {
   for (int n = 1; n <= 9; ++n) {
-    std::string aside = path + suffix;
+    std::string aside = path + kDamagedSuffix;
     if (n > 1) aside.append("-").append(std::to_string(n));
     if (SomethingAt(aside)) continue;
     if (MoveAside(path, aside)) return aside;

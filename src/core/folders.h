@@ -27,15 +27,18 @@ void ResetDataFolderCauseForTests();
 // The per-user folder under home; without a home folder, the working folder.
 std::string DataFolderFor(const std::string& home);
 
-// What a damaged file kept aside has appended to its name; and a player's
-// folder kept aside whole, that a save would otherwise write over.
+// What a damaged file kept aside has appended to its name; a copy of a
+// player's files that another hand wrote, kept before a save replaces them;
+// and the one copy of what a player deleted or renamed away.
 inline constexpr char kDamagedSuffix[] = ".damaged";
 inline constexpr char kKeptSuffix[] = ".kept";
+inline constexpr char kOldSuffix[] = ".old";
+// The first of path + suffix, then -2, -3 and on, where nothing stands.
+std::string FreeAsideName(const std::string& path, const char* suffix);
 // Moves a damaged file (what names it in the line printed) beside itself
-// as path.damaged (or path + suffix), then -2 to -9, never over an earlier
-// one kept there; the path it went to, "" when it could not be moved and
-// stays as it is.
-std::string KeepDamagedAside(const std::string& path, const std::string& what, const char* suffix = kDamagedSuffix);
+// as path.damaged, then -2 to -9, never over an earlier one kept there; the
+// path it went to, "" when it could not be moved and stays as it is.
+std::string KeepDamagedAside(const std::string& path, const std::string& what);
 
 // Why the data file at path, of at most most bytes, cannot be read: "not a
 // file", "empty", "<N> bytes, too large for <what>" or "may not be read";

@@ -25,16 +25,6 @@ std::function<bool(const std::string&)>& Fault() {
   return fault;
 }
 
-// A fault may set errno to the cause it stands for (ENOSPC, EACCES); EIO otherwise.
-bool Injected(const char* step) {
-  errno = 0;
-  if (Fault() && Fault()(step)) {
-    if (errno == 0) errno = EIO;
-    return true;
-  }
-  return false;
-}
-
 // Leaves errno as the failure set it: the caller tells the player why.
 bool Report(const std::string& path, const char* what, const char* reason) {
   const int cause = errno;
@@ -122,6 +112,36 @@ void SetAtomicWriteFaultForTests(std::function<bool(const std::string& step)> fa
   Fault() = std::move(fault);
 }
 
+// A fault may set errno to the cause it stands for (ENOSPC, EACCES); EIO otherwise.
+bool FileStepFails(const char* step) {
+  errno = 0;
+  if (Fault() && Fault()(step)) {
+    if (errno == 0) errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+bool CopyFileWhole(const std::string& from, const std::string& to) {
+  std::string bytes;
+  try {
+    bytes = LoadBytes(from);
+  } catch (const FileError& error) {
+    if (errno == 0) errno = EIO;
+    const int cause = errno;
+    std::fprintf(stderr, "Could not copy %s: %s\n", from.c_str(), error.what());
+    errno = cause;
+    return false;
+  }
+  return AtomicWriteFile(to, bytes);
+}
+
+bool RemoveFile(const std::string& path) {
+  if (FileStepFails("remove")) return Report(path, "remove");
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  return Report(path, "remove");
+}
+
 bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
   if (path.empty()) {
     errno = ENOENT;
@@ -153,7 +173,7 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
   // too); a replaced file keeps its own.
   const mode_t mode = exists ? (st.st_mode & 07777) : 0666;
   std::string temp;
-  int fd = Injected("open") ? -1 : CreateTemp(target, mode, &temp);
+  int fd = FileStepFails("open") ? -1 : CreateTemp(target, mode, &temp);
   if (fd < 0) return Report(path, "open");
   int hold = -1;
   auto fail = [&](const char* what) {
@@ -173,12 +193,12 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
   if (::fstat(fd, &made) != 0) return fail("keep the permissions");
   if (exists && (made.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) return fail("keep the permissions");
 
-  if (Injected("write") || !WriteAll(fd, bytes)) return fail("write");
-  if (Injected("sync") || ::fsync(fd) != 0) return fail("sync");
+  if (FileStepFails("write") || !WriteAll(fd, bytes)) return fail("write");
+  if (FileStepFails("sync") || ::fsync(fd) != 0) return fail("sync");
   const int closing = fd;
   fd = -1;
   if (::close(closing) != 0) return fail("close");
-  if (Injected("rename") || ::rename(temp.c_str(), target.c_str()) != 0) return fail("rename");
+  if (FileStepFails("rename") || ::rename(temp.c_str(), target.c_str()) != 0) return fail("rename");
   if (hold >= 0) ::close(hold);
 
   // Makes the rename itself durable; the new file is in place either way.

@@ -64,8 +64,16 @@ bool CreateDir(const std::string& path, bool recurse) {
     const std::string parent = ExtractDir(dir);
     if (!parent.empty() && parent != dir && !CreateDir(parent, true)) return false;
   }
-  if (::mkdir(dir.c_str(), 0777) == 0) return true;
-  return errno == EEXIST && FileType(dir) == 2;
+  if (FileStepFails("mkdir")) return false;
+  if (::mkdir(dir.c_str(), 0777) != 0) return errno == EEXIST && FileType(dir) == 2;
+  // On disk before anything written in it counts on it being there.
+  const std::string parent = ExtractDir(dir);
+  const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  return true;
 }
 
 bool ChangeDir(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }

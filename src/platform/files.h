@@ -57,10 +57,23 @@ constexpr int kCauseFolderMoved = -3;   // see LockedFolderMoved (single_copy.h)
 // A cause in words: strerror's for an errno value.
 std::string CauseText(int cause);
 
-// Test hook: called before each step ("open", "write", "sync", "rename");
-// returning true makes that step fail, with the errno the hook set (EIO when
-// it set none). Pass nullptr to remove it.
+// Copies the file at from to to through the atomic write: to is left as it
+// was or holds the whole copy, synced. False (errno the cause) when from
+// cannot be read or to cannot be written.
+bool CopyFileWhole(const std::string& from, const std::string& to);
+// Removes the file at path (a link itself, never what it points to). True
+// when nothing stands there afterwards; false, errno the cause, when it does.
+bool RemoveFile(const std::string& path);
+
+// Test hook: called before each step of a write ("open", "write", "sync",
+// "rename") and before each other step of the platform's on a file or
+// folder ("read" a file's bytes, "mkdir", "remove", "move"); returning true
+// makes that step fail, with the errno the hook set (EIO when it set none).
+// Pass nullptr to remove it.
 void SetAtomicWriteFaultForTests(std::function<bool(const std::string& step)> fault);
+// The hook's answer for step, errno set when it fails the step: for the
+// platform's own file and folder steps.
+bool FileStepFails(const char* step);
 
 // 0 nothing there, 1 a file, 2 a folder.
 int FileType(const std::string& path);

@@ -7,7 +7,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "platform/files.h"
 
 namespace sorvanta {
 
@@ -46,12 +50,22 @@ bool MoveAside(const std::string& from, const std::string& to) {
     return false;
   }
   // Tests run as root, where no folder's permissions make a rename fail.
+  if (FileStepFails("move")) return false;
   errno = 0;
   if (moveFault() && moveFault()()) {
     if (errno == 0) errno = EIO;
     return false;
   }
   return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RemoveTree(const std::string& path) {
+  if (FileStepFails("remove")) return false;
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (!error) return true;
+  errno = error.value();
+  return false;
 }
 
 void SetMoveAsideFaultForTests(std::function<bool()> fault) { moveFault() = std::move(fault); }

@@ -18,6 +18,10 @@ std::optional<std::uintmax_t> FileSize(const std::string& path);
 // Renames from to to, never over something already at to. False, errno the
 // cause, when it could not.
 bool MoveAside(const std::string& from, const std::string& to);
+// Removes path and, for a folder, everything in it, links not followed.
+// True when nothing stands there afterwards; false, errno the cause, when
+// something does.
+bool RemoveTree(const std::string& path);
 // Test hook: called before each move; returning true makes it fail, with the
 // errno the hook set (EIO when it set none). Pass nullptr to remove it.
 void SetMoveAsideFaultForTests(std::function<bool()> fault);

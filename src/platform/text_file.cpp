@@ -56,6 +56,7 @@ std::string LoadBytes(const std::string& path) {
     if (data.empty()) throw FileError("No embedded file: " + path);
     return std::string(data);
   }
+  if (FileStepFails("read")) throw FileError("Cannot read file: " + path + " (" + std::strerror(errno) + ")");
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     throw FileError("Cannot read a folder as a file: " + path);

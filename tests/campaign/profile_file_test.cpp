@@ -1,8 +1,5 @@
 // A player's folder: round trips, exact bytes, failed and interrupted writes.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -19,6 +16,7 @@
 #include "puzzle/board/level_file.h"
 #include "puzzle/tutorial/tutorial_tip.h"
 #include "support/stdout_lines.h"
+#include "support/killed_at_step.h"
 #include "support/temp_folder.h"
 
 namespace sorvanta {
@@ -320,29 +318,10 @@ TEST(ProfileFile, KilledSavesLeaveWholeFiles) {
   const std::string whole = LoadBytes(dat);
   // Every step of a first and a second save.
   for (int round = 0; round < 2 * stepsPerSave; ++round) {
-    int stopped[2];
-    ASSERT_EQ(pipe(stopped), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      int step = 0;
-      SetAtomicWriteFaultForTests([&](const std::string&) {
-        if (step++ == round) {
-          if (write(stopped[1], "", 1) != 1) _exit(1);
-          for (;;) pause();
-        }
-        return false;
-      });
-      // Bounded: a save that never gets to the step fails the round, not hangs it.
+    // Bounded: a save that never gets to the step fails the round, not hangs it.
+    EXPECT_TRUE(test::KilledAtStep(round, nullptr, [&] {
       for (int save = 0; save < 3; ++save) p.Save();
-      _exit(0);
-    }
-    close(stopped[1]);
-    char told = 1;
-    EXPECT_EQ(read(stopped[0], &told, 1), 1) << round;
-    close(stopped[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    })) << round;
     EXPECT_EQ(LoadBytes(dat), whole) << round;
     EXPECT_EQ(Marker(LoadLevel(home.folder("75") + "/levelPicross.lvl")), 5) << round;
   }

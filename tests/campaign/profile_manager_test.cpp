@@ -11,6 +11,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <map>
 
 #include "campaign/profile_layout.h"
 #include "campaign/profile_manager.h"
@@ -23,6 +24,7 @@
 #include "platform/folder_entries.h"
 #include "platform/strings.h"
 #include "puzzle/board/level_file.h"
+#include "support/killed_at_step.h"
 #include "support/stdout_lines.h"
 #include "support/temp_folder.h"
 
@@ -340,21 +342,24 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
   // The list names only a backup of Ada's, beside her own folder, or her
   // folder alone, written again by another copy once read: what her folder
-  // holds that this run did not read there is kept aside whole before her
-  // save, whatever the files' dates, and told; when it cannot be moved,
-  // nothing is saved over it.
+  // holds that this run did not read there is copied aside before her save,
+  // whatever the files' dates, and told; when it cannot be copied, nothing
+  // is saved over it. A read that fails is no sign of another hand.
   const std::string backup = ProfilesFolder() + "/backup/profile.dat", mine = LoadBytes(ada);
   const std::string older = Replace(mine, "tool = 2", "tool = 1"), another = Replace(mine, "tool = 2", "tool = 3");
   const struct {
     const char* name;
     std::string listed, own;
-    bool backupNewer, rewritten, moveRefused = false;
+    bool backupNewer, rewritten;
+    const char* failing = "";  // the file step that fails during the save
   } cases[] = {{"a backup, her own file newer", "backup", mine, false, false},
                {"a backup dated newer than her own file", "backup", mine, true, false},
                {"a backup, Bob's file in her folder", "backup", LoadBytes(bob), false, false},
                {"her own folder, written again by another copy", "65_100_97", mine, false, true},
-               {"a backup, her folder not to be moved", "backup", mine, false, false, true}};
-  int n = 0;
+               {"a backup, her folder not to be copied", "backup", mine, false, false, "mkdir"},
+               {"her own folder, not to be read at the save", "65_100_97", mine, false, false, "read"}};
+  int n = 9;  // nine copies kept before: no count of them refuses a save
+  for (int k = 1; k <= n; ++k) test::WriteFile(ProfilesFolder() + "/65_100_97.kept" + (k > 1 ? "-" + std::to_string(k) : "") + "/x", "");
   for (const auto& c : cases) {
     test::WriteFile(backup, older);
     test::WriteFile(ada, c.own);
@@ -364,17 +369,21 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
     test::StdoutLines([&] {
       m = home.start();
       if (c.rewritten) test::WriteFile(ada, another);
-      if (c.moveRefused) SetMoveAsideFaultForTests([] { return true; });
+      SetAtomicWriteFaultForTests([&](const std::string& step) { return step == c.failing; });
       m->saveProfiles();
-      SetMoveAsideFaultForTests(nullptr);
+      SetAtomicWriteFaultForTests(nullptr);
     });
-    const std::string keptAs = "65_100_97.kept" + (++n > 1 ? "-" + std::to_string(n) : "");
-    EXPECT_EQ(home.names(*m), std::vector<std::string>{"Ada"}) << c.name;
-    EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
-              c.moveRefused ? "" : c.rewritten ? another : c.own)
+    const bool kept = !*c.failing;
+    const std::string keptAs = "65_100_97.kept" + (n > 0 ? "-" + std::to_string(n + 1) : "");
+    n += kept;
+    EXPECT_EQ(std::make_pair(home.names(*m), m->profile->lastSaveOk),
+              std::make_pair(std::vector<std::string>{"Ada"}, std::string(c.failing) != "mkdir"))
         << c.name;
-    EXPECT_EQ(LoadBytes(ada), c.moveRefused ? c.own : c.rewritten ? mine : older) << c.name;
-    EXPECT_EQ(takeWaitingMessage(), c.moveRefused ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
+    EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
+              !kept ? "" : c.rewritten ? another : c.own)
+        << c.name;
+    EXPECT_EQ(LoadBytes(ada), !kept && c.listed == "backup" ? c.own : c.listed == "backup" ? older : mine) << c.name;
+    EXPECT_EQ(takeWaitingMessage(), !kept ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
   }
 }
 
@@ -431,7 +440,7 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65\"\n}\n\n");
   // Nor does the default player take the folder of one who is away; but an
   // empty folder (a first start on a full disk) is nobody's, and one of a
-  // player the list does not name is kept aside whole before the save.
+  // player the list does not name is copied aside before the save.
   const std::string id = "80_76_65_89_69_82";
   const struct {
     std::string holds;
@@ -656,7 +665,7 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   EXPECT_EQ(FileType(ProfilesFolder() + "/90/levelPicross.lvl"), 1);
   // The old folder is kept aside whole: nothing is lost, and no list made
   // again brings the old name back.
-  EXPECT_EQ(FileType(ProfilesFolder() + "/65.kept/profile.dat"), 1);
+  EXPECT_EQ(FileType(ProfilesFolder() + "/65.old/profile.dat"), 1);
   auto next = home.start();
   EXPECT_EQ(home.names(*next), (std::vector<std::string>{"Z", "B"}));
   EXPECT_EQ(campaign_test::Marker(next->profile->levelPicross), 7);
@@ -669,7 +678,7 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   EXPECT_EQ(asked, "Delete Z?");  // the question names whom it deletes
   EXPECT_EQ(next->profile->name, "B");
   next->saveProfiles();
-  EXPECT_EQ(FileType(ProfilesFolder() + "/90.kept/levelPicross.lvl"), 1);
+  EXPECT_EQ(FileType(ProfilesFolder() + "/90.old/levelPicross.lvl"), 1);
   test::WriteFile(ProfilesListPath(), "");
   test::StdoutLines([&] { EXPECT_EQ(home.names(*home.start()), std::vector<std::string>{"B"}); });
   takeWaitingMessage();
@@ -679,6 +688,99 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   auto third = home.start();
   EXPECT_EQ(third->profile->name, "Z");
   EXPECT_EQ(third->profile->levelPicross, nullptr);
+  // Her own doing, however often: no notice, no save refused, one copy of
+  // each folder she deleted or renamed away.
+  const std::string renamed[] = {"Y", "Z"};
+  int n = 0;
+  third->askName = [&](auto, auto, int, int edit, auto) { return edit ? renamed[n % 2] : renamed[1]; };
+  for (; n < 12; ++n) {
+    third->goDelete();
+    third->goNew(nullptr);
+    third->goRename();
+    third->goOk();
+    EXPECT_TRUE(third->profile->lastSaveOk) << n;
+  }
+  EXPECT_FALSE(messageWaiting());
+  EXPECT_EQ(FolderEntries(ProfilesFolder()), (std::vector<std::string>{"65.old", "66", "89.old", "90", "90.old",
+                                                                     "profiles.dat", "profiles.dat.damaged"}));
+}
+
+// A save killed before any of its file steps, then a start: every folder
+// the list names holds a player's file and she is offered; every player's
+// file that stood before is still on disk, in her folder or a copy aside;
+// one that stands only in a copy kept aside is told, once.
+TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
+  namespace fs = std::filesystem;
+  const auto otherHand = [](const std::string& id) {
+    test::WriteFile(PlayerFilePath(id), Replace(LoadBytes(PlayerFilePath(id)), "tryb = 1", "tryb = 0"));
+  };
+  const struct {
+    const char* name;
+    std::function<void(ListHome&)> before;
+    std::function<void(TProfileManager&)> inRun;  // once started, before the save
+    std::vector<std::string> names, orNames = {};  // offered before the save, or once it is whole
+  } cases[] = {
+      {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
+       [&](TProfileManager&) { otherHand("65"); }, {"A", "B"}},
+      {"a listed backup beside her own folder",
+       [&](ListHome& h) {
+         h.withPlayers({"Ada"}, 1);
+         test::WriteFile(ProfilesFolder() + "/backup/profile.dat", LoadBytes(PlayerFilePath("65_100_97")));
+         otherHand("65_100_97");
+         test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
+       },
+       [](TProfileManager&) {}, {"Ada"}},
+      {"Y deleted, Z deleted and made anew",
+       [&](ListHome& h) {
+         h.withPlayers({"A", "Y", "Z"}, 3);
+         otherHand("90");  // before the run: not as a new Z is
+       },
+       [](TProfileManager& m) {
+         bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
+         m.goDelete();
+         m.profile = m.profiles.back();
+         m.goDelete();
+         m.CreateNewProfile("Z");
+       },
+       {"A", "Y", "Z"}, {"A", "Z"}},
+  };
+  for (const auto& c : cases) {
+    bool cut = true;
+    for (int round = 0; cut && round < 200; ++round) {
+      ListHome home;
+      c.before(home);
+      std::shared_ptr<TProfileManager> m;
+      cut = test::KilledAtStep(
+          round,
+          [&] {
+            m = home.start();
+            c.inRun(*m);
+            fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
+          },
+          [&] { m->saveProfiles(); });
+      const std::string at = std::string(c.name) + ", step " + std::to_string(round);
+      const auto list = loadRCMFile(ProfilesListPath());
+      for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k)
+        EXPECT_EQ(FileType(PlayerFilePath(list->getString("profiles::profile" + std::to_string(k)))), 1) << at;
+      std::shared_ptr<TProfileManager> next;
+      test::StdoutLines([&] { next = home.start(); });
+      EXPECT_TRUE(home.names(*next) == c.names || home.names(*next) == c.orNames) << at;
+      std::map<std::string, bool> inPlace;  // each player file's text: whether one stands outside a copy kept aside
+      for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder()))
+        if (e.path().filename() == "profile.dat") inPlace[LoadBytes(e.path())] |= !Instr(e.path(), ".kept");
+      bool onlyAside = false;
+      for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
+        const auto found = inPlace.find(e.path().filename() == "profile.dat" ? LoadBytes(e.path()) : "");
+        EXPECT_TRUE(found != inPlace.end() || e.path().filename() != "profile.dat") << at << ": " << e.path();
+        onlyAside = onlyAside || (found != inPlace.end() && !found->second);
+      }
+      EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
+      while (messageWaiting()) takeWaitingMessage();
+      test::StdoutLines([&] { home.start(); });
+      EXPECT_FALSE(messageWaiting()) << at << ": told once";
+    }
+    EXPECT_FALSE(cut) << c.name << ": the save never ended";
+  }
 }
 
 // A player whose save fails stays listed by the folder of its last complete
