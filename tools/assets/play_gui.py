@@ -3,7 +3,8 @@ frame and marks, the help button, the Picross tools, the hint icons, the
 lose panel and the level summary's panels. The code fixes where they go:
 tools from (860, 250), palette from (879, 266) spaced by the frame's size
 less 4, mistakes label (856, 324), hints label (856, 410), hint icons at
-x 884-996 / y 470-570, help button (850, 510)."""
+x 884-996 / y 470-570, help button (850, 510); the hints well is centred on
+the icons."""
 
 from math import cos, radians, sin
 
@@ -17,8 +18,16 @@ from kit import (FONT1, INK, WALNUT, WALNUT_DARK, OAK_LIGHT, BRASS, GOLD, GOLD_L
 PANEL_W = 212          # 12 px of shadow left of the board, which starts at x 824
 PALETTE_FRAME = 50     # entries 46 px apart, around 42 px colour images
 TOOL_FRAME = 76        # tools at (898, 288) and (978, 288)
-HELP_BUTTON = (168, 60)
+# Drawn from x 850, the button's middle is the hint icons' (x 940): its plate
+# leaves the picture's sides clear, and its right side lies past the screen.
+HELP_BUTTON, HELP_PLATE_INSET = (180, 60), 17
 HINT_ICON = (50, 48)
+# Engraved wells behind the panel's groups, in screen x (the panel starts at
+# 1024 - PANEL_W) and y. The hints well is centred on the icons (x 884 to
+# 996), whose title, the help button and any further rows of icons it holds
+# too; every well is rimmed in brass, which nothing drawn on it touches
+# (tools/check_assets measures it).
+WELLS = ((836, 10, 1020, 172), (836, 190, 1020, 398), (860, 404, 1020, 604), (836, 614, 1020, 758))
 
 
 def side_panel():
@@ -33,14 +42,14 @@ def side_panel():
     body += '<g clip-path="url(#clip)"><rect width="%d" height="%d" filter="url(#grain)"/></g>' % (w, h)
     body += '<rect x="%d" y="0" width="5" height="%d" fill="url(#rim)"/>' % (m, h)
     body += '<rect x="%g" y="0" width="1.6" height="%d" fill="%s"/>' % (m - 0.8, h, INK)
-    # engraved wells behind the three groups of the panel
-    for (y0, y1) in ((10, 172), (190, 398), (404, 604), (614, 758)):
-        body += rrect(m + 14, y0, w - m - 22, y1 - y0, 12,
-                      'fill="#1A0F08" fill-opacity="0.28" stroke="#1A0F08" stroke-opacity="0.55" stroke-width="1.4"')
-        body += rrect(m + 15, y0 + 1.5, w - m - 24, y1 - y0 - 2, 11,
-                      'fill="none" stroke="%s" stroke-opacity="0.16" stroke-width="1"' % GOLD_LIGHT)
+    for (x0, y0, x1, y1) in WELLS:
+        x0, x1 = x0 - (1024 - w), x1 - (1024 - w)
+        body += rrect(x0, y0, x1 - x0, y1 - y0, 12,
+                      'fill="#1A0F08" fill-opacity="0.28" stroke="%s" stroke-width="1.6"' % BRASS)
+        body += rrect(x0 + 1.5, y0 + 1.5, x1 - x0 - 3, y1 - y0 - 3, 11,
+                      'fill="none" stroke="#1A0F08" stroke-opacity="0.6" stroke-width="1.2"')
     # a brass star of the portals in the lowest well
-    cx, cy, r = m + (w - m) / 2.0 + 3, 686, 40
+    cx, cy, r = (WELLS[3][0] + WELLS[3][2]) / 2.0 - (1024 - w), 686, 40
     pts = []
     for k in range(16):
         rr = r if k % 4 == 0 else (r * 0.42 if k % 2 else r * 0.6)
@@ -102,18 +111,19 @@ def brush():
 def help_button(over):
     """A parchment plate: the code writes its caption in black at y 527."""
     w, h = HELP_BUTTON
+    x, pw = HELP_PLATE_INSET, HELP_BUTTON[0] - 2 * HELP_PLATE_INSET
     top, base = (PARCHMENT, PARCHMENT_SHADE) if not over else ("#FFF4D8", "#EBCB8E")
     defs = (lin_grad("p", [(0, top), (1, base)]) + grain_filter("gr", "0.03 0.2", 5, 0.12) +
             glow_filter("gl", 3, GOLD, 0.9) +
-            '<clipPath id="c">%s</clipPath>' % rrect(4, 4, w - 8, h - 10, 14))
+            '<clipPath id="c">%s</clipPath>' % rrect(x, 4, pw, h - 10, 14))
     body = ""
     if over:
-        body += '<g filter="url(#gl)">%s</g>' % rrect(4, 4, w - 8, h - 8, 14, 'fill="#000"')
-    body += rrect(4, 7, w - 8, h - 10, 14, 'fill="#7A5418"')
-    body += rrect(4, 4, w - 8, h - 10, 14, 'fill="url(#p)"')
+        body += '<g filter="url(#gl)">%s</g>' % rrect(x, 4, pw, h - 8, 14, 'fill="#000"')
+    body += rrect(x, 7, pw, h - 10, 14, 'fill="#7A5418"')
+    body += rrect(x, 4, pw, h - 10, 14, 'fill="url(#p)"')
     body += '<g clip-path="url(#c)"><rect width="%d" height="%d" filter="url(#gr)"/></g>' % (w, h)
-    body += rrect(7.5, 7.5, w - 15, h - 17, 11, 'fill="none" stroke="%s" stroke-width="1.2" stroke-opacity="0.8"' % BRASS)
-    body += rrect(4, 4, w - 8, h - 7, 14, 'fill="none" stroke="%s" stroke-width="2"' % INK)
+    body += rrect(x + 3.5, 7.5, pw - 7, h - 17, 11, 'fill="none" stroke="%s" stroke-width="1.2" stroke-opacity="0.8"' % BRASS)
+    body += rrect(x, 4, pw, h - 7, 14, 'fill="none" stroke="%s" stroke-width="2"' % INK)
     return render_svg(svg_doc(w, h, body, defs))
 
 
@@ -175,7 +185,7 @@ def hook(over):
 
 def hint_icon(charged):
     w, h = HINT_ICON
-    cx, cy, r = w / 2.0, h / 2.0, 17
+    cx, cy, r = w / 2.0, h / 2.0, 14  # small enough for a margin in the hints well
     defs = (lin_grad("rim", [(0, GOLD_LIGHT), (0.5, BRASS), (1, "#6E4B16")]) +
             rad_grad("orb", [(0, "#FFFFFF"), (0.3, "#C8FFFC"), (0.7, TEAL), (1, "#1E7A80")], 0.4, 0.35, 0.75) +
             rad_grad("empty", [(0, "#3A4650"), (1, "#161C22")], 0.4, 0.35, 0.75) +
