@@ -160,6 +160,42 @@ def panel_problems(pic_of, max_hints, widgets):
     return room_problems("play screen panel", frame, panel_items(pic_of, max_hints, widgets), ["hints"])
 
 
+# The other layouts' panels: where the code draws each, by its top-left
+# corner or (True) its centre.
+LAYOUT_PANELS = {
+    "gfx/gui/popUp/#LANG#/popUp.gui": ("gfx/gui/popUp/panel.png", 265, 215, False),
+    "gfx/gui/profileName/#LANG#/profileName.gui": ("gfx/gui/profileName/panel.png", 300, 300, False),
+    "gfx/gui/profileManager/#LANG#/profileManager.gui": ("gfx/gui/profileManager/panel.png", 300, 200, False),
+    "gfx/gui/options/#LANG#/options.gui": ("gfx/gui/options/panel.png", 300, 110, False),
+    "gfx/gui/pickTryb/#LANG#/pickTryb.gui": ("gfx/gui/pickTryb/panel.png", 512, 384, True),
+    "gfx/gui/continueQuest/#LANG#/continueQuest.gui": ("gfx/gui/continueQuest/panel.png", 512, 358, True),
+    "gfx/gui/loseScreen/#LANG#/loseScreen.gui": ("gfx/gui/loseScreen/panel.png", 412, 384, True),
+    "gfx/gui/levelSummary/#LANG#/summary.gui": ("gfx/gui/levelSummary/panel.png", 512, 410, True),
+}
+
+
+# Widgets set on their panel's rim on purpose: the volume steps left of the
+# bars, which the code draws too near the rim for a step between the two.
+ON_THE_RIM = {("gfx/gui/options/#LANG#/options.gui", "minus1"), ("gfx/gui/options/#LANG#/options.gui", "minus2")}
+
+
+def layout_problems(pic_of, rel, widgets):
+    """Every widget of a layout (name, x, y, [pictures]) on its panel."""
+    panel_rel, x, y, centred = LAYOUT_PANELS[rel]
+    widgets = [w for w in widgets if (rel, w[0].lower()) not in ON_THE_RIM]
+    panel = pic_of(panel_rel)
+    if panel is None:
+        return []
+    frame = Frame(panel, [(x - panel.w // 2, y - panel.h // 2) if centred else (x, y)])
+    items = []
+    for name, wx, wy, rels in widgets:
+        boxes = [opaque_box(p) for p in map(pic_of, rels) if p]
+        boxes = [placed(b, wx, wy) for b in boxes if b]
+        if boxes:
+            items.append(("widget %s" % name, name, union(boxes)))
+    return room_problems(panel_rel, frame, items)
+
+
 # -- the story captions ---------------------------------------------------------
 
 STORY_FRAME = "gfx/story/panele.png"
