@@ -24,30 +24,25 @@ def is_edge(p):
 
 class Frame:
     """The edge pixels of a picture drawn at each of its placements, by
-    screen row: sorted x lists. Screen pixels no placement covers are edge."""
+    screen row as sorted x lists, found as they are asked for. Screen pixels
+    no placement covers are edge."""
 
     def __init__(self, pic, placements):
-        self.rows = {}
-        cover = {}
-        for ox, oy in placements:
-            for y, row in enumerate(pic.rows):
-                sy = y + oy
-                if 0 <= sy < SCREEN[1]:
-                    xs = self.rows.setdefault(sy, set())
-                    spans = cover.setdefault(sy, [])
-                    lo, hi = max(0, ox), min(SCREEN[0], ox + pic.w)
-                    spans.append((lo, hi))
-                    xs.update(x + ox for x in range(lo - ox, hi - ox) if is_edge(row[x]))
-        for sy in range(SCREEN[1]):
-            xs = self.rows.setdefault(sy, set())
-            covered = bytearray(SCREEN[0])
-            for lo, hi in cover.get(sy, []):
-                covered[lo:hi] = b"\x01" * (hi - lo)
-            xs.update(x for x in range(SCREEN[0]) if not covered[x])
-            self.rows[sy] = sorted(xs | {-1, SCREEN[0]})
+        self.pic, self.placements, self.rows = pic, placements, {}
 
     def _row(self, y):
-        return self.rows.get(y, [-1, SCREEN[0]]) if 0 <= y < SCREEN[1] else list(range(-1, SCREEN[0] + 1))
+        if not 0 <= y < SCREEN[1]:
+            return list(range(-1, SCREEN[0] + 1))
+        if y not in self.rows:
+            covered, edge = bytearray(SCREEN[0]), set()
+            for ox, oy in self.placements:
+                if 0 <= y - oy < self.pic.h:
+                    row, lo, hi = self.pic.rows[y - oy], max(0, ox), min(SCREEN[0], ox + self.pic.w)
+                    covered[lo:hi] = b"\x01" * (hi - lo)
+                    edge.update(x for x in range(lo, hi) if is_edge(row[x - ox]))
+            edge.update(x for x in range(SCREEN[0]) if not covered[x])
+            self.rows[y] = sorted(edge | {-1, SCREEN[0]})
+        return self.rows[y]
 
     def clear(self, box, reach=16):
         """Clear px between the box and the nearest edge pixel (negative
