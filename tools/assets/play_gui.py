@@ -18,16 +18,15 @@ from kit import (FONT1, INK, WALNUT, WALNUT_DARK, OAK_LIGHT, BRASS, GOLD, GOLD_L
 PANEL_W = 212          # 12 px of shadow left of the board, which starts at x 824
 PALETTE_FRAME = 50     # entries 46 px apart, around 42 px colour images
 TOOL_FRAME = 76        # tools at (898, 288) and (978, 288)
-# Drawn from x 850, the button's middle is the hint icons' (x 940): its plate
-# leaves the picture's sides clear, and its right side lies past the screen.
-HELP_BUTTON, HELP_PLATE_INSET = (180, 60), 17
+HELP_BUTTON = (168, 60)
 HINT_ICON = (50, 48)
 # Engraved wells behind the panel's groups, in screen x (the panel starts at
-# 1024 - PANEL_W) and y. The hints well is centred on the icons (x 884 to
-# 996), whose title, the help button and any further rows of icons it holds
-# too; every well is rimmed in brass, which nothing drawn on it touches
-# (tools/check_assets measures it).
-WELLS = ((836, 10, 1020, 172), (836, 190, 1020, 398), (860, 404, 1020, 604), (836, 614, 1020, 758))
+# 1024 - PANEL_W) and y, each rimmed in brass that nothing drawn on it
+# touches (tools/check_assets measures it). The hints well narrows above
+# HINTS_STEP to stand centred on the icons (x 884 to 996) and their title;
+# below, it is wide enough for the help button and any further rows of icons.
+WELLS = ((836, 10, 1020, 172), (836, 190, 1020, 398), (846, 404, 1020, 604), (836, 614, 1020, 758))
+HINTS_LEFT, HINTS_STEP = 860, 500
 
 
 def side_panel():
@@ -42,12 +41,13 @@ def side_panel():
     body += '<g clip-path="url(#clip)"><rect width="%d" height="%d" filter="url(#grain)"/></g>' % (w, h)
     body += '<rect x="%d" y="0" width="5" height="%d" fill="url(#rim)"/>' % (m, h)
     body += '<rect x="%g" y="0" width="1.6" height="%d" fill="%s"/>' % (m - 0.8, h, INK)
-    for (x0, y0, x1, y1) in WELLS:
+    for k, (x0, y0, x1, y1) in enumerate(WELLS):
+        step = (HINTS_LEFT - x0, HINTS_STEP) if k == 2 else None
         x0, x1 = x0 - (1024 - w), x1 - (1024 - w)
-        body += rrect(x0, y0, x1 - x0, y1 - y0, 12,
-                      'fill="#1A0F08" fill-opacity="0.28" stroke="%s" stroke-width="1.6"' % BRASS)
-        body += rrect(x0 + 1.5, y0 + 1.5, x1 - x0 - 3, y1 - y0 - 3, 11,
-                      'fill="none" stroke="#1A0F08" stroke-opacity="0.6" stroke-width="1.2"')
+        body += '<path d="%s" fill="#1A0F08" fill-opacity="0.28" stroke="%s" stroke-width="1.6"/>' % (
+            well_path(x0, y0, x1, y1, step, 0), BRASS)
+        body += '<path d="%s" fill="none" stroke="#1A0F08" stroke-opacity="0.6" stroke-width="1.2"/>' % (
+            well_path(x0, y0, x1, y1, step, 1.5))
     # a brass star of the portals in the lowest well
     cx, cy, r = (WELLS[3][0] + WELLS[3][2]) / 2.0 - (1024 - w), 686, 40
     pts = []
@@ -59,6 +59,20 @@ def side_panel():
              'stroke-linejoin="round"/>' % (" L ".join(pts), BRASS, INK))
     body += '<circle cx="%g" cy="%g" r="8" fill="%s" fill-opacity="0.7" stroke="%s" stroke-width="1.2"/>' % (cx, cy, TEAL, INK)
     return render_svg(svg_doc(w, h, body, defs))
+
+
+def well_path(x0, y0, x1, y1, step, d):
+    """A rounded well inset by d; step (dx, y) moves its left side dx to the
+    right above y."""
+    x0, y0, x1, y1, r = x0 + d, y0 + d, x1 - d, y1 - d, 12 - d
+    top_left = x0 + step[0] if step else x0
+    p = "M %g %g H %g Q %g %g %g %g V %g Q %g %g %g %g H %g Q %g %g %g %g " % (
+        top_left + r, y0, x1 - r, x1, y0, x1, y0 + r, y1 - r, x1, y1, x1 - r, y1, x0 + r, x0, y1, x0, y1 - r)
+    if step:
+        sy, s = step[1], 5
+        p += "V %g Q %g %g %g %g H %g Q %g %g %g %g " % (sy + s, x0, sy, x0 + s, sy, top_left - s,
+                                                      top_left, sy, top_left, sy - s)
+    return p + "V %g Q %g %g %g %g Z" % (y0 + r, top_left, y0, top_left + r, y0)
 
 
 def label(text, w, h=34, size=24):
@@ -111,19 +125,18 @@ def brush():
 def help_button(over):
     """A parchment plate: the code writes its caption in black at y 527."""
     w, h = HELP_BUTTON
-    x, pw = HELP_PLATE_INSET, HELP_BUTTON[0] - 2 * HELP_PLATE_INSET
     top, base = (PARCHMENT, PARCHMENT_SHADE) if not over else ("#FFF4D8", "#EBCB8E")
     defs = (lin_grad("p", [(0, top), (1, base)]) + grain_filter("gr", "0.03 0.2", 5, 0.12) +
             glow_filter("gl", 3, GOLD, 0.9) +
-            '<clipPath id="c">%s</clipPath>' % rrect(x, 4, pw, h - 10, 14))
+            '<clipPath id="c">%s</clipPath>' % rrect(4, 4, w - 8, h - 10, 14))
     body = ""
     if over:
-        body += '<g filter="url(#gl)">%s</g>' % rrect(x, 4, pw, h - 8, 14, 'fill="#000"')
-    body += rrect(x, 7, pw, h - 10, 14, 'fill="#7A5418"')
-    body += rrect(x, 4, pw, h - 10, 14, 'fill="url(#p)"')
+        body += '<g filter="url(#gl)">%s</g>' % rrect(4, 4, w - 8, h - 8, 14, 'fill="#000"')
+    body += rrect(4, 7, w - 8, h - 10, 14, 'fill="#7A5418"')
+    body += rrect(4, 4, w - 8, h - 10, 14, 'fill="url(#p)"')
     body += '<g clip-path="url(#c)"><rect width="%d" height="%d" filter="url(#gr)"/></g>' % (w, h)
-    body += rrect(x + 3.5, 7.5, pw - 7, h - 17, 11, 'fill="none" stroke="%s" stroke-width="1.2" stroke-opacity="0.8"' % BRASS)
-    body += rrect(x, 4, pw, h - 7, 14, 'fill="none" stroke="%s" stroke-width="2"' % INK)
+    body += rrect(7.5, 7.5, w - 15, h - 17, 11, 'fill="none" stroke="%s" stroke-width="1.2" stroke-opacity="0.8"' % BRASS)
+    body += rrect(4, 4, w - 8, h - 7, 14, 'fill="none" stroke="%s" stroke-width="2"' % INK)
     return render_svg(svg_doc(w, h, body, defs))
 
 
