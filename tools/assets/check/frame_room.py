@@ -110,13 +110,14 @@ def room_problems(where, frame, items, centred=()):
 
 # -- the play screen's side panel --------------------------------------------
 
-PANEL = "gfx/gui/game/panel.png"  # drawn with its right edge on the screen's
+PANEL = "gfx/gui/game/panel.png"  # drawn at the screen's top right
 LAYOUT = "gfx/gui/game/#LANG#/mainGame.gui"
 
 
-def panel_items(pic_of, max_hints, widgets):
+def panel_items(pic_of, max_hints, palette, widgets):
     """What the code draws on the side panel, where it draws it, as
-    (name, group, box); widgets are the layout's (name, x, y, [pictures])."""
+    (name, group, box), for the most hint icons and palette entries a level
+    has; widgets are the layout's (name, x, y, [pictures])."""
     items = []
 
     def put(name, group, rels, x, y, centre=False):
@@ -133,7 +134,7 @@ def panel_items(pic_of, max_hints, widgets):
     put("the help button", "help", ["gfx/gui/game/button0.png", "gfx/gui/game/button1.png"], 850, 510)
     put("the colours title", "colours", ["gfx/gui/game/#LANG#/colors.png"], 860, 200)
     frame = pic_of("gfx/gui/game/tileFrame.png")
-    for k in range(9 if frame else 0):
+    for k in range(palette if frame else 0):
         put("palette entry %d" % (k + 1), "colours", ["gfx/gui/game/tileFrame.png"],
             879 + (k % 3) * (frame.w - 4), 266 + (k // 3) * (frame.h - 4), True)
     put("the mistakes title", "tools", ["gfx/gui/game/#LANG#/mistakes.png"], 856, 324)
@@ -147,12 +148,13 @@ def panel_items(pic_of, max_hints, widgets):
     return items
 
 
-def panel_problems(pic_of, max_hints, widgets):
+def panel_problems(pic_of, max_hints, palette, widgets):
     panel = pic_of(PANEL)
     if panel is None:
         return ["%s: not a PNG the frame check reads" % PANEL]
     frame = Frame(panel, [(SCREEN[0] - panel.w, 0)])
-    return room_problems("play screen panel", frame, panel_items(pic_of, max_hints, widgets), ["hints"])
+    items = panel_items(pic_of, max_hints, palette, widgets)
+    return room_problems("play screen panel", frame, items, ["hints"])
 
 
 # The other layouts' panels: where the code draws each, by its top-left
