@@ -48,6 +48,29 @@ _TWO_SQUARES = (
 )
 
 
+def _ttf(glyphs, kern, ascender, descender):
+    """A face of 1000 units per em with glyphs (char, advance) from id 1, one
+    kern pair (left id, right id, value) and a format 4 character map."""
+    def table(tag, body):
+        return tag, body + b"\0" * (-len(body) % 4)
+    codes = [ord(c) for c, _ in glyphs] + [0xFFFF]
+    n = len(codes)
+    cmap4 = struct.pack(">7H", 4, 16 + 8 * n, 0, 2 * n, 0, 0, 0) + struct.pack(">%dH" % n, *codes) + b"\0\0"
+    cmap4 += struct.pack(">%dH" % n, *codes) + struct.pack(">%dh" % n, *[k + 1 - c for k, c in enumerate(codes[:-1])] + [1])
+    cmap4 += struct.pack(">%dH" % n, *[0] * n)
+    tables = [table(b"cmap", struct.pack(">HHHHI", 0, 1, 3, 1, 12) + cmap4),
+              table(b"head", b"\0" * 18 + struct.pack(">H", 1000) + b"\0" * 34),
+              table(b"hhea", b"\0" * 4 + struct.pack(">hh", ascender, descender) + b"\0" * 26 + struct.pack(">H", n)),
+              table(b"hmtx", b"".join(struct.pack(">Hh", a, 0) for a in [0] + [a for _, a in glyphs])),
+              table(b"kern", struct.pack(">HHHHH", 0, 1, 0, 20, 1) + struct.pack(">4H", 1, 6, 0, 0) + struct.pack(">HHh", *kern))]
+    head, at = struct.pack(">IHHHH", 0x10000, len(tables), 0, 0, 0), 12 + 16 * len(tables)
+    body = b""
+    for tag, data in tables:
+        head += struct.pack(">4sIII", tag, 0, at + len(body), len(data))
+        body += data
+    return head + body
+
+
 def run():
     failures = []
 
@@ -231,6 +254,10 @@ def run():
                           ((("a", "g", (103, 110, 106, 115)),), 2))):
         expect(len(frame_room.room_problems("t", frame, items, ["g"])) == fails,
                "items %s make %d problems" % (items, fails))
+    # caption metrics: advances and kern pairs in whole px, halves up; ascent and descent rounded up
+    face = text_metrics.Face(_ttf([("A", 650), ("V", 480)], (1, 2, -160), 760, -240))
+    got = [face.width(t, 10) for t in ("A", "AV", "VA", "AAV")] + [face.height(10)]
+    expect(got == [7, 10, 12, 17, 11], "a face's widths and height at 10 px are %s" % got)
     # captions: wrapped as the game wraps them, a blank before each word
     face = text_metrics.Face.__new__(text_metrics.Face)
     face.width, face.height = (lambda text, px: 10 * len(text)), (lambda px: 20)

@@ -21,7 +21,8 @@ class Face:
         self.hmtx = t["hmtx"]
         self.kerns = {}
         kern = t.get("kern", b"")
-        if len(kern) >= 18 and struct.unpack(">H", kern[8:10])[0] == 0:  # first subtable, format 0
+        # the first subtable, when it holds horizontal pairs (format 0)
+        if len(kern) >= 18 and struct.unpack(">H", kern[8:10])[0] & 0xFF07 == 1:
             pairs = struct.unpack(">H", kern[10:12])[0]
             for k in range(pairs):
                 left, right, value = struct.unpack(">HHh", kern[18 + 6 * k:24 + 6 * k])
@@ -42,8 +43,8 @@ class Face:
         for ch in text:
             g = self.glyph(ch)
             at = 4 * min(g, self.metrics - 1)
-            pen += round(struct.unpack(">H", self.hmtx[at:at + 2])[0] * scale)
-            pen += round(self.kerns.get((previous, g), 0) * scale) if previous else 0
+            pen += math.floor(struct.unpack(">H", self.hmtx[at:at + 2])[0] * scale + 0.5)
+            pen += math.floor(self.kerns.get((previous, g), 0) * scale + 0.5) if previous else 0
             previous = g
         return pen
 
