@@ -249,7 +249,8 @@ def run():
         expect(frame.clear(box) == room and (sides is None or frame.sides(box) == sides),
                "a box %s on the board is %d px clear" % (box, room))
     halves = frame_room.Frame(board, [(-10, 100), (10, 100)])  # its halves swapped, as the intro draws its frame
-    expect([halves.clear((b, 110, b + 4, 115)) for b in (12, 15, 20)] == [1, 4, 0], "a frame drawn twice side by side")
+    expect([halves.clear((a, 110, b, 115)) for a, b in ((6, 8), (15, 19), (20, 24))] == [0, 4, 0],
+           "a frame drawn twice side by side")
     for items, fails in ((((("a", "g", (105, 110, 110, 112)), ("b", "g", (105, 113, 110, 115))), 0),
                           ((("a", "g", (104, 110, 107, 115)), ("b", "g", (105, 110, 110, 115))), 1),
                           ((("a", "g", (105, 110, 109, 115)), ("b", "h", (106, 110, 110, 115))), 0),
