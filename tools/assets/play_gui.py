@@ -3,7 +3,8 @@ frame and marks, the help button, the Picross tools, the hint icons, the
 lose panel and the level summary's panels. The code fixes where they go:
 tools from (860, 250), palette from (879, 266) spaced by the frame's size
 less 4, mistakes label (856, 324), hints label (856, 410), hint icons at
-x 884-996 / y 470-570, help button (850, 510)."""
+x 884-996 / y 470-570, help button (850, 510); the hints well is centred on
+the icons."""
 
 from math import cos, radians, sin
 
@@ -19,6 +20,13 @@ PALETTE_FRAME = 50     # entries 46 px apart, around 42 px colour images
 TOOL_FRAME = 76        # tools at (898, 288) and (978, 288)
 HELP_BUTTON = (168, 60)
 HINT_ICON = (50, 48)
+# Engraved wells behind the panel's groups, in screen x (the panel starts at
+# 1024 - PANEL_W) and y, each rimmed in brass that nothing drawn on it
+# touches (tools/check_assets measures it). The hints well narrows above
+# HINTS_STEP to stand centred on the icons (x 884 to 996) and their title;
+# below, it is wide enough for the help button and any further rows of icons.
+WELLS = ((836, 10, 1020, 172), (836, 190, 1020, 398), (846, 404, 1020, 604), (836, 614, 1020, 758))
+HINTS_LEFT, HINTS_STEP = 860, 500
 
 
 def side_panel():
@@ -33,14 +41,15 @@ def side_panel():
     body += '<g clip-path="url(#clip)"><rect width="%d" height="%d" filter="url(#grain)"/></g>' % (w, h)
     body += '<rect x="%d" y="0" width="5" height="%d" fill="url(#rim)"/>' % (m, h)
     body += '<rect x="%g" y="0" width="1.6" height="%d" fill="%s"/>' % (m - 0.8, h, INK)
-    # engraved wells behind the three groups of the panel
-    for (y0, y1) in ((10, 172), (190, 398), (404, 604), (614, 758)):
-        body += rrect(m + 14, y0, w - m - 22, y1 - y0, 12,
-                      'fill="#1A0F08" fill-opacity="0.28" stroke="#1A0F08" stroke-opacity="0.55" stroke-width="1.4"')
-        body += rrect(m + 15, y0 + 1.5, w - m - 24, y1 - y0 - 2, 11,
-                      'fill="none" stroke="%s" stroke-opacity="0.16" stroke-width="1"' % GOLD_LIGHT)
+    for k, (x0, y0, x1, y1) in enumerate(WELLS):
+        step = (HINTS_LEFT - x0, HINTS_STEP) if k == 2 else None
+        x0, x1 = x0 - (1024 - w), x1 - (1024 - w)
+        body += '<path d="%s" fill="#1A0F08" fill-opacity="0.28" stroke="%s" stroke-width="1.6"/>' % (
+            well_path(x0, y0, x1, y1, step, 0), BRASS)
+        body += '<path d="%s" fill="none" stroke="#1A0F08" stroke-opacity="0.6" stroke-width="1.2"/>' % (
+            well_path(x0, y0, x1, y1, step, 1.5))
     # a brass star of the portals in the lowest well
-    cx, cy, r = m + (w - m) / 2.0 + 3, 686, 40
+    cx, cy, r = (WELLS[3][0] + WELLS[3][2]) / 2.0 - (1024 - w), 686, 40
     pts = []
     for k in range(16):
         rr = r if k % 4 == 0 else (r * 0.42 if k % 2 else r * 0.6)
@@ -50,6 +59,20 @@ def side_panel():
              'stroke-linejoin="round"/>' % (" L ".join(pts), BRASS, INK))
     body += '<circle cx="%g" cy="%g" r="8" fill="%s" fill-opacity="0.7" stroke="%s" stroke-width="1.2"/>' % (cx, cy, TEAL, INK)
     return render_svg(svg_doc(w, h, body, defs))
+
+
+def well_path(x0, y0, x1, y1, step, d):
+    """A rounded well inset by d; step (dx, y) moves its left side dx to the
+    right above y."""
+    x0, y0, x1, y1, r = x0 + d, y0 + d, x1 - d, y1 - d, 12 - d
+    top_left = x0 + step[0] if step else x0
+    p = "M %g %g H %g Q %g %g %g %g V %g Q %g %g %g %g H %g Q %g %g %g %g " % (
+        top_left + r, y0, x1 - r, x1, y0, x1, y0 + r, y1 - r, x1, y1, x1 - r, y1, x0 + r, x0, y1, x0, y1 - r)
+    if step:
+        sy, s = step[1], 5
+        p += "V %g Q %g %g %g %g H %g Q %g %g %g %g " % (sy + s, x0, sy, x0 + s, sy, top_left - s,
+                                                      top_left, sy, top_left, sy - s)
+    return p + "V %g Q %g %g %g %g Z" % (y0 + r, top_left, y0, top_left + r, y0)
 
 
 def label(text, w, h=34, size=24):
@@ -175,7 +198,7 @@ def hook(over):
 
 def hint_icon(charged):
     w, h = HINT_ICON
-    cx, cy, r = w / 2.0, h / 2.0, 17
+    cx, cy, r = w / 2.0, h / 2.0, 14  # small enough for a margin in the hints well
     defs = (lin_grad("rim", [(0, GOLD_LIGHT), (0.5, BRASS), (1, "#6E4B16")]) +
             rad_grad("orb", [(0, "#FFFFFF"), (0.3, "#C8FFFC"), (0.7, TEAL), (1, "#1E7A80")], 0.4, 0.35, 0.75) +
             rad_grad("empty", [(0, "#3A4650"), (1, "#161C22")], 0.4, 0.35, 0.75) +

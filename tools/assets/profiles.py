@@ -1,7 +1,8 @@
 """The players' screens: the profiles screen's panel and layout, and the
 name entry's panel and layout. The code draws the panels at fixed places
 (profiles at (300, 200), rows y 256-460; name entry at (300, 300), prompt
-y 320, entry y 380); the buttons sit below what the code draws."""
+y 320, entry y 380); the buttons sit below what the code draws and above
+the bottom of the profiles panel's inner line."""
 
 import ui
 from kit import save_png
@@ -19,8 +20,8 @@ def make_all():
     text = caption_class("dialogCaption", 26)
     text += plate("NEW", 326, 470, KIT + "dialog_leaf", ref % 1, "dialogCaption")
     text += plate("RENAME", 526, 470, KIT + "dialog_leaf", ref % 4, "dialogCaption")
-    text += plate("DELETE", 326, 536, KIT + "dialog_berry", ref % 3, "dialogCaption")
-    text += plate("OK", 526, 536, KIT + "dialog_leaf", ref % 2, "dialogCaption")
+    text += plate("DELETE", 326, 530, KIT + "dialog_berry", ref % 3, "dialogCaption")
+    text += plate("OK", 526, 530, KIT + "dialog_leaf", ref % 2, "dialogCaption")
     write("gfx/gui/profileManager/en/profileManager.gui", text)
     text = caption_class("dialogCaption", 26)
     text += plate("ok", 326, 428, KIT + "dialog_leaf", ref % 5, "dialogCaption")

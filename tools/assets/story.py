@@ -300,8 +300,10 @@ def scroll():
 def panels():
     """The frame: a top and a bottom beam of carved walnut whose pattern
     repeats every 512 px, so its halves can be swapped. The bottom beam is
-    dark under the white captions."""
-    top_h, bottom_y = 40, 622
+    dark under the white captions, and its brass (the edge and the studs set
+    in it) stays above their first line even when a caption wraps to three
+    lines (tools/check_assets measures every caption)."""
+    top_h, bottom_y = 40, 594
     defs = (lin_grad("beam", [(0, "#5A3A24"), (0.4, WALNUT), (1, WALNUT_DARK)]) +
             lin_grad("low", [(0, WALNUT), (0.06, WALNUT_DARK), (1, "#1E120B")]))
     s = '<rect x="0" y="0" width="1024" height="%d" fill="url(#beam)"/>' % top_h
@@ -312,7 +314,7 @@ def panels():
         for i in range(8):
             cx = x0 + 32 + i * 64
             s += '<circle cx="%d" cy="%d" r="4" fill="%s" %s/>' % (cx, top_h // 2 - 2, BRASS, sc.OUT)
-            s += '<circle cx="%d" cy="%d" r="4" fill="%s" %s/>' % (cx, bottom_y + 14, BRASS, sc.OUT)
+            s += '<circle cx="%d" cy="%d" r="4" fill="%s" %s/>' % (cx, bottom_y + 3, BRASS, sc.OUT)
         s += ('<path d="M %d %d q 64 -10 128 0 t 128 0 t 128 0 t 128 0" fill="none" stroke="%s" '
               'stroke-opacity="0.5" stroke-width="2"/>' % (x0, top_h // 2 + 8, OAK_LINE))
     img = render_svg(svg_doc(W, H, s, defs))

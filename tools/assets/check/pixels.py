@@ -18,12 +18,6 @@ class Picture:
         return self.rows[y][x]
 
 
-def _paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-
-
 def read_png(data):
     """The picture in a PNG's bytes; None for a kind the scripts never write."""
     if not data.startswith(decode.PNG_SIG):
@@ -50,16 +44,21 @@ def read_png(data):
     for y in range(h):
         start = y * (stride + 1)
         kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - n] if i >= n else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + prev[i]) & 255
-            elif kind == 3:
-                line[i] = (line[i] + ((a + prev[i]) >> 1)) & 255
-            elif kind == 4:
-                line[i] = (line[i] + _paeth(a, prev[i], prev[i - n] if i >= n else 0)) & 255
+        if kind == 2:
+            line = bytearray((v + u) & 255 for v, u in zip(line, prev))
+        elif kind == 4:  # Paeth, inline: most of the check's time is spent here
+            for i in range(stride):
+                a, b = (line[i - n], prev[i]) if i >= n else (0, prev[i])
+                c = prev[i - n] if i >= n else 0
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
+        else:
+            for i in range(stride):
+                a = line[i - n] if i >= n else 0
+                if kind == 1:
+                    line[i] = (line[i] + a) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + ((a + prev[i]) >> 1)) & 255
         prev = line
         px = [tuple(line[x * n:(x + 1) * n]) for x in range(w)]
         if n == 1:

@@ -12,12 +12,14 @@ import decode
 import fill_colours
 import formats
 import frame_continuity
+import frame_room
 import help_pages
 import jpeg_means
 import map_rules
 import pixels
 import puzzle
 import story_rules
+import text_metrics
 import text_reads
 
 
@@ -44,6 +46,29 @@ _TWO_SQUARES = (
     "GBgYGBgYGBj/wAARCAAQACADASIAAhEBAxEB/8QAFgABAQEAAAAAAAAAAAAAAAAAAAQH/8QAFBABAAAAAAAAAAAAAAAAAAAAAP/E"
     "ABUBAQEAAAAAAAAAAAAAAAAAAAgG/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AzMBOk4lAMYB3/9k="
 )
+
+
+def _ttf(glyphs, kern, ascender, descender):
+    """A face of 1000 units per em with glyphs (char, advance) from id 1, one
+    kern pair (left id, right id, value) and a format 4 character map."""
+    def table(tag, body):
+        return tag, body + b"\0" * (-len(body) % 4)
+    codes = [ord(c) for c, _ in glyphs] + [0xFFFF]
+    n = len(codes)
+    cmap4 = struct.pack(">7H", 4, 16 + 8 * n, 0, 2 * n, 0, 0, 0) + struct.pack(">%dH" % n, *codes) + b"\0\0"
+    cmap4 += struct.pack(">%dH" % n, *codes) + struct.pack(">%dh" % n, *[k + 1 - c for k, c in enumerate(codes[:-1])] + [1])
+    cmap4 += struct.pack(">%dH" % n, *[0] * n)
+    tables = [table(b"cmap", struct.pack(">HHHHI", 0, 1, 3, 1, 12) + cmap4),
+              table(b"head", b"\0" * 18 + struct.pack(">H", 1000) + b"\0" * 34),
+              table(b"hhea", b"\0" * 4 + struct.pack(">hh", ascender, descender) + b"\0" * 26 + struct.pack(">H", n)),
+              table(b"hmtx", b"".join(struct.pack(">Hh", a, 0) for a in [0] + [a for _, a in glyphs])),
+              table(b"kern", struct.pack(">HHHHH", 0, 1, 0, 20, 1) + struct.pack(">4H", 1, 6, 0, 0) + struct.pack(">HHh", *kern))]
+    head, at = struct.pack(">IHHHH", 0x10000, len(tables), 0, 0, 0), 12 + 16 * len(tables)
+    body = b""
+    for tag, data in tables:
+        head += struct.pack(">4sIII", tag, 0, at + len(body), len(data))
+        body += data
+    return head + body
 
 
 def run():
@@ -205,4 +230,47 @@ def run():
                       ("x = readTxtData(somewhere(), 4);", [(None, [4])])):
         got = [(r.text, r.lines) for r in text_reads.reads({"src/a.cpp": src})]
         expect(got == want, "text reads of %r are %s, not %s" % (src, got, want))
+    # rows filtered by Paeth (type 4) read back as the pixels written
+    raw = bytes([4, 10, 20, 30, 40, 5, 5, 5, 5, 4, 1, 2, 3, 4, 250, 250, 250, 250])
+    png = _png(2, 2)
+    at = png.index(b"IDAT") - 4
+    body = zlib.compress(raw)
+    idat = struct.pack(">I", len(body)) + b"IDAT" + body + struct.pack(">I", zlib.crc32(b"IDAT" + body) & 0xFFFFFFFF)
+    rows = pixels.read_png(png[:at] + idat + png[png.index(b"IEND") - 4:]).rows
+    expect(rows == [[(10, 20, 30, 40), (15, 25, 35, 45)], [(11, 22, 33, 44), (9, 19, 29, 39)]], "Paeth rows read back")
+
+    # frames: a 20 x 30 board at (100, 100), see-through at x 100, brass at x 115
+    wood, brass, clear = (60, 40, 20, 255), (200, 150, 40, 255), (0, 0, 0, 0)
+    board = pixels.Picture(20, 30, [[clear] + [wood] * 14 + [brass] + [wood] * 4] * 30)
+    frame = frame_room.Frame(board, [(100, 100)])
+    for box, room, sides in (((105, 110, 110, 115), 4, (4, 4)), ((103, 110, 106, 115), 2, (2, 8)),
+                             ((108, 110, 115, 115), -1, None), ((105, 101, 110, 105), 1, (4, 4)),
+                             ((-3, 110, 2, 115), -1, None)):
+        expect(frame.clear(box) == room and (sides is None or frame.sides(box) == sides),
+               "a box %s on the board is %d px clear" % (box, room))
+    halves = frame_room.Frame(board, [(-10, 100), (10, 100)])  # its halves swapped, as the intro draws its frame
+    expect([halves.clear((a, 110, b, 115)) for a, b in ((6, 8), (15, 19), (20, 24))] == [0, 4, 0],
+           "a frame drawn twice side by side")
+    for items, fails in ((((("a", "g", (105, 110, 110, 112)), ("b", "g", (105, 113, 110, 115))), 0),
+                          ((("a", "g", (104, 110, 107, 115)), ("b", "g", (105, 110, 110, 115))), 1),
+                          ((("a", "g", (105, 110, 109, 115)), ("b", "h", (106, 110, 110, 115))), 0),
+                          ((("a", "g", (103, 110, 106, 115)),), 2))):
+        expect(len(frame_room.room_problems("t", frame, items, ["g"])) == fails,
+               "items %s make %d problems" % (items, fails))
+    # caption metrics: advances and kern pairs in whole px, halves up; ascent and descent rounded up
+    face = text_metrics.Face(_ttf([("A", 650), ("V", 480)], (1, 2, -160), 760, -240))
+    got = [face.width(t, 10) for t in ("A", "AV", "VA", "AAV")] + [face.height(10)]
+    expect(got == [7, 10, 12, 17, 11], "a face's widths and height at 10 px are %s" % got)
+    # captions: wrapped as the game wraps them, a blank before each word
+    face = text_metrics.Face.__new__(text_metrics.Face)
+    face.width, face.height = (lambda text, px: 10 * len(text)), (lambda px: 20)
+    for text, width, lines in (("aaaa bbbb", 100, 1), ("aaaa bbbb", 80, 2), ("aaaaaaaaa", 95, 2), ("a b c", 30, 2)):
+        expect(face.lines(text, 0, width) == lines, "%r in %d px is %d lines" % (text, width, lines))
+    expect(face.line_boxes("aaaa bbbb", 0, 25, 90.5, 680) == [(659, 678), (670, 689), (680, 699)],
+           "a caption near its wrap takes the lines of both wraps")
+    beam = pixels.Picture(1024, 100, [[brass] * 1024] * 4 + [[wood] * 1024] * 96)
+    for top, fails in ((660, 0), (666, 1), (675, 1)):
+        lowered = frame_room.Frame(beam, [(0, top)])
+        expect(len(frame_room.caption_problems(lowered, face, "t", [("c", "aaaa bbbb")])) == fails,
+               "a caption under a beam's brass at %d" % top)
     return failures

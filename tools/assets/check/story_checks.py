@@ -6,7 +6,10 @@ import os
 import re
 
 import formats
+import frame_room
+import pixels
 import story_rules
+import text_metrics
 
 
 to_int = formats.to_int
@@ -37,10 +40,12 @@ class StoryChecks:
     def story(self):
         """The captions say no phrase twice; the captions and the stage
         pages agree with the campaign's lands."""
-        said = (self.captions("data/introTexts.dat", "txt/#LANG#/intro.txt", story_rules.INTRO,
-                              story_rules.INTRO_SCENES, story_rules.INTRO_MOMENTS) +
-                self.captions("data/outroTexts.dat", "txt/#LANG#/outro.txt", story_rules.OUTRO,
-                              story_rules.OUTRO_SCENES))
+        intro = self.captions("data/introTexts.dat", "txt/#LANG#/intro.txt", story_rules.INTRO,
+                              story_rules.INTRO_SCENES, story_rules.INTRO_MOMENTS)
+        outro = self.captions("data/outroTexts.dat", "txt/#LANG#/outro.txt", story_rules.OUTRO,
+                              story_rules.OUTRO_SCENES)
+        self.caption_room({"intro": intro, "outro": outro})
+        said = intro + outro
         self.problems += story_rules.repeated_phrases(said)
         pages = self.lines("txt/#LANG#/story.txt")
         root = self.table("data/stagesM.dat")
@@ -48,6 +53,17 @@ class StoryChecks:
         titles = pages[0:2 * count:2]
         said += [("stage page %d" % (k + 1), text) for k, text in enumerate(pages[1:2 * count:2])]
         self.problems += story_rules.agreement_problems(said, titles)
+
+    def caption_room(self, sequences):
+        """Each sequence's caption lines stand clear of the story frame."""
+        frame, font = self.read(frame_room.STORY_FRAME, "story frame"), self.read(frame_room.CAPTION_FONT, "captions")
+        pic = pixels.read_png(frame) if frame else None
+        if pic is None or font is None:
+            return
+        face = text_metrics.Face(font)
+        for seq, captions in sorted(sequences.items()):
+            placed = frame_room.Frame(pic, frame_room.STORY_PLACEMENTS[seq])
+            self.problems += frame_room.caption_problems(placed, face, seq, captions)
 
     def more_games(self):
         """Four to six entries, each a picture of about 300 x 280 and an
