@@ -310,8 +310,18 @@ int TProfile::_Load_Levels(const std::string& folder) {
 int TProfile::_Load_Tutorial(TRCMFile& file) {
   lekcjeTutoriala.clear();
   const int n = recordCount(file, "profile::tutorial::i");
-  for (int k = 1; k <= n; ++k)
-    lekcjeTutoriala.push_back(campaignTipById(file.getString("profile::tutorial::tip" + std::to_string(k))));
+  for (int k = 1; k <= n; ++k) {
+    const std::string id = file.getString("profile::tutorial::tip" + std::to_string(k));
+    auto tip = campaignTipById(id);
+    // One this run does not know stays pending as it stood, for the build
+    // that knows it.
+    if (!tip && !id.empty()) {
+      tip = std::make_shared<TTutorialTip>();
+      tip->id = id;
+      tip->notKnown = true;
+    }
+    lekcjeTutoriala.push_back(tip);
+  }
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "formats/rcm_group.h"
 
+#include <algorithm>
+
 #include "platform/strings.h"
 #include "platform/system.h"
 
@@ -57,18 +59,45 @@ void walkGroups(const TRCMGroup& root, const std::string& indent, Open open, Clo
 
 }  // namespace
 
-std::string TRCMGroup::save(const std::string& indent) const {
+std::string TRCMGroup::entriesAfter(size_t groups, const std::string& indent) const {
   std::string out;
-  walkGroups(
-      *this, indent,
-      [&out](const TRCMGroup& group, const std::string& pad) {
-        if (!group._id.empty()) out += pad + group._id + " {\n";
-        if (group._listaWpisow.empty()) out += '\n';
-        for (const auto& entry : group._listaWpisow)
-          if (entry) out += pad + '\t' + entry->toTxt(true) + '\n';
-        return !group._id.empty();  // the unnamed root has no braces
-      },
-      [&out](const TRCMGroup&, const std::string& pad) { out += pad + "}\n\n"; });
+  for (const auto& entry : _listaWpisow)
+    if (entry && std::min(entry->_groupsBefore, _listaGrup.size()) == groups) out += indent + entry->toTxt(true) + '\n';
+  return out;
+}
+
+std::string TRCMGroup::save(const std::string& indent) const {
+  // Each group open on the walk, with its subgroups written so far.
+  struct Open {
+    const TRCMGroup* group;
+    std::string pad;
+    size_t written;
+  };
+  std::string out;
+  std::vector<Open> open;
+  const auto enter = [&](const TRCMGroup& group, const std::string& pad) {
+    if (!group._id.empty()) out += pad + group._id + " {\n";
+    const std::string first = group.entriesAfter(0, pad + '\t');
+    out += first.empty() ? "\n" : first;
+    open.push_back({&group, pad, 0});
+  };
+  enter(*this, indent);
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.written < top.group->_listaGrup.size()) {
+      const TRCMGroup* sub = top.group->_listaGrup[top.written++].get();
+      const std::string pad = top.pad + '\t';
+      if (sub) {
+        enter(*sub, pad);
+      } else {
+        out += top.group->entriesAfter(top.written, pad);
+      }
+      continue;
+    }
+    if (!top.group->_id.empty()) out += top.pad + "}\n\n";  // the unnamed root has no braces
+    open.pop_back();
+    if (!open.empty()) out += open.back().group->entriesAfter(open.back().written, open.back().pad + '\t');
+  }
   return out;
 }
 

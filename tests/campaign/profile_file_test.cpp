@@ -72,7 +72,7 @@ TEST(ProfileFile, RoundTripKeepsRecordsLevelsAndTips) {
     p.QUEST_GetStageData(6)->unlocked = 1;
     p.QUEST_GetStageData(7)->storyRead = 1;
   }
-  p.lekcjeTutoriala = {tip, nullptr, tip, Tip("TIP-GONE")};
+  p.lekcjeTutoriala = {tip, nullptr, tip, Tip("Tip-Gone")};
   p.levelPicross = home.level(1, 77);
   p.levelFill = home.level(0, 88);
   p.Save();
@@ -104,9 +104,11 @@ TEST(ProfileFile, RoundTripKeepsRecordsLevelsAndTips) {
     }
   }
   // A tip the tutorial does not know (or a tutorial file that could not
-  // be read) keeps its place as an empty entry, and is no damage; the count
-  // stays, though no tip key stands for the empty entry saved.
-  ASSERT_EQ(q->lekcjeTutoriala.size(), 4u);
+  // be read) stays pending as it stood, and is no damage; the count stays,
+  // though no tip key stands for the empty entry saved.
+  std::vector<std::string> ids;
+  for (const auto& t : q->lekcjeTutoriala) ids.push_back(t ? t->id : "");
+  EXPECT_EQ(ids, (std::vector<std::string>{"TIP-A", "TIP-A", "Tip-Gone", ""}));
   EXPECT_EQ(q->lekcjeTutoriala.front(), tip);
   EXPECT_FALSE(q->fileBroken);
   EXPECT_EQ(Marker(q->levelPicross), 77);
@@ -161,6 +163,15 @@ TEST(ProfileFile, SmallPlayerWritesExactBytes) {
             "\n"
             "}\n"
             "\n");
+  // Keys and groups of no field, a later build's, are written back where they stood.
+  const std::string dat = home.folder("65_66") + "/profile.dat";
+  const std::string later = Replace(Replace(Replace(LoadBytes(dat), "\t\ttool", "\t\thintsUsed = 3\n\t\ttool"),
+                                            "\t\t\tlevel1", "\t\t\tstars = 2\n\t\t\tlevel1"),
+                                    "\tstagesFill", "\tmedals {\n\t\tgold = 1\n\t}\n\n\tstagesFill") +
+                            "playedOn = \"2026\"\n";
+  ASSERT_TRUE(SaveText(later, dat));
+  loadProfile(dat)->Save();
+  EXPECT_EQ(LoadBytes(dat), later);
 }
 
 // A mode without a level in progress leaves no level file behind, so a
