@@ -82,10 +82,11 @@ std::string entryKey(const TRCMEntry& entry) {
 std::string TRCMFile::toText() const {
   // The root's own entries stand at the margin, among its groups.
   const TRCMGroup& root = *_grupa;
-  std::string text = root.entriesAfter(0, "");
+  const std::vector<std::string> entries = root.entryLines("");
+  std::string text = entries.front();
   for (size_t k = 0; k < root._listaGrup.size(); ++k) {
     if (root._listaGrup[k]) text += root._listaGrup[k]->save("");
-    text += root.entriesAfter(k + 1, "");
+    text += entries[k + 1];
   }
   return text;
 }

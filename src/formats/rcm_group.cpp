@@ -59,11 +59,11 @@ void walkGroups(const TRCMGroup& root, const std::string& indent, Open open, Clo
 
 }  // namespace
 
-std::string TRCMGroup::entriesAfter(size_t groups, const std::string& indent) const {
-  std::string out;
+std::vector<std::string> TRCMGroup::entryLines(const std::string& indent) const {
+  std::vector<std::string> lines(_listaGrup.size() + 1);
   for (const auto& entry : _listaWpisow)
-    if (entry && std::min(entry->_groupsBefore, _listaGrup.size()) == groups) out += indent + entry->toTxt(true) + '\n';
-  return out;
+    if (entry) lines[std::min(entry->_groupsBefore, _listaGrup.size())] += indent + entry->toTxt(true) + '\n';
+  return lines;
 }
 
 std::string TRCMGroup::save(const std::string& indent) const {
@@ -71,32 +71,31 @@ std::string TRCMGroup::save(const std::string& indent) const {
   struct Open {
     const TRCMGroup* group;
     std::string pad;
+    std::vector<std::string> entries;  // entryLines
     size_t written;
   };
   std::string out;
   std::vector<Open> open;
   const auto enter = [&](const TRCMGroup& group, const std::string& pad) {
     if (!group._id.empty()) out += pad + group._id + " {\n";
-    const std::string first = group.entriesAfter(0, pad + '\t');
-    out += first.empty() ? "\n" : first;
-    open.push_back({&group, pad, 0});
+    std::vector<std::string> entries = group.entryLines(pad + '\t');
+    out += entries.front().empty() ? "\n" : entries.front();
+    open.push_back({&group, pad, std::move(entries), 0});
   };
   enter(*this, indent);
   while (!open.empty()) {
     Open& top = open.back();
     if (top.written < top.group->_listaGrup.size()) {
       const TRCMGroup* sub = top.group->_listaGrup[top.written++].get();
-      const std::string pad = top.pad + '\t';
-      if (sub) {
-        enter(*sub, pad);
-      } else {
-        out += top.group->entriesAfter(top.written, pad);
-      }
+      if (sub)
+        enter(*sub, top.pad + '\t');
+      else
+        out += top.entries[top.written];
       continue;
     }
     if (!top.group->_id.empty()) out += top.pad + "}\n\n";  // the unnamed root has no braces
     open.pop_back();
-    if (!open.empty()) out += open.back().group->entriesAfter(open.back().written, open.back().pad + '\t');
+    if (!open.empty()) out += open.back().entries[open.back().written];
   }
   return out;
 }
