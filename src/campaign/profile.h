@@ -61,9 +61,10 @@ class TProfile {
   int tool = 0;
   std::shared_ptr<TLevel> levelPicross, levelFill;  // shared with the play screen
   TProfileStages stagesPicross, stagesFill;
-  // Tips still to show, shared by both campaigns. A tip id that the tutorial
-  // no longer knows reads back from a profile file as an empty entry, so
-  // every walk skips none.
+  // Tips still to show, shared by both campaigns. An id of her file that the
+  // tutorial does not know reads back as a tip holding only that id
+  // (TTutorialTip::notKnown), one missing within the count as an empty
+  // entry, so every walk skips none.
   std::list<std::shared_ptr<TTutorialTip>> lekcjeTutoriala;
 
   // Records and queries.
@@ -160,6 +161,7 @@ class TProfile {
     std::weak_ptr<TProfileStage> stage;
     std::shared_ptr<TRCMEntry> entry;  // a key, or
     std::shared_ptr<TRCMGroup> group;  // a group
+    size_t place = 0;                  // its place among the keys, or the groups, there
   };
   std::vector<UnknownPart> unknownParts;
   // True when the last Save wrote every file; else the errno of its first failure.

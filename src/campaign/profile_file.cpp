@@ -1,14 +1,17 @@
 // A player's folder on disk: "profile.dat" and the levels in progress.
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "campaign/campaign_links.h"
+#include "campaign/level_manager.h"
 #include "campaign/profile.h"
 #include "campaign/profile_layout.h"
 #include "campaign/save_notice.h"
+#include "campaign/stage.h"
 #include "core/folders.h"
 #include "core/globals.h"
 #include "formats/bounded_count.h"
@@ -19,6 +22,7 @@
 #include "platform/system.h"
 #include "puzzle/board/level.h"
 #include "puzzle/board/level_file.h"
+#include "puzzle/board/level_progress.h"
 #include "puzzle/tutorial/tutorial_tip.h"
 
 namespace sorvanta {
@@ -105,21 +109,53 @@ bool saveLevelFile(const std::shared_ptr<TLevel>& level, const TProfile::Positio
   return SaveText(file->toText(), path);
 }
 
+// A stamp value as saveLevelFile writes it: one whole number.
+bool stampValue(const std::shared_ptr<TRCMEntry>& entry) {
+  if (!entry || entry->_type != RCM_number_ || entry->_value.size() != 1 || !IsNumberText(entry->_value[0]))
+    return false;
+  const double value = TextToFloat(entry->_value[0]);
+  return std::trunc(value) == value && std::fabs(value) < 2147483648.0;
+}
+
+// The board the level at position at of mode starts as, from its own file;
+// none where the game has no level there.
+std::shared_ptr<TLevel> ownLevel(int mode, const TProfile::Position& at) {
+  std::string path;
+  if (at.stage == 0) {
+    path = TutorialLevelPath(mode, at.level);
+  } else if (const auto stage = levelManager ? levelManager->getStageById(at.stage, mode) : nullptr) {
+    for (const auto& level : stage->levels)
+      if (level && level->id == at.level) path = bDir + level->url;
+  }
+  if (path.empty() || FileType(path) != 1) return nullptr;
+  auto own = LoadLevel(path);
+  return own->hasCells() ? own : nullptr;
+}
+
 // The level in progress of a mode's file, when it was saved at the position
 // the profile names; a file of an older build has no position and is taken.
-// One that does not read whole is kept aside and told (player: her name):
-// played as it reads, its marks would be saved over with fewer.
-std::shared_ptr<TLevel> loadLevelFile(const std::string& path, const TProfile::Position& at,
+// One that does not read whole, or holds a board the game's play does not
+// make of that position's level, is kept aside and told (player: her name):
+// played as it reads, its marks would be saved over with fewer, or it
+// would play on with values no play gave.
+std::shared_ptr<TLevel> loadLevelFile(const std::string& path, int mode, const TProfile::Position& at,
                                       const std::string& player) {
   if (FileType(path) == 0) return nullptr;
   auto file = loadRCMFile(path);
-  if (file->getGroup({"level", "campaign", "stage"}) &&
-      (readInt(*file, kStampStage) != at.stage || readInt(*file, kStampLevel) != at.level)) {
-    Print("Level file " + path + " belongs to another position than the profile's, left out");
-    return nullptr;
+  if (const auto stamp = file->getGroup({"level", "campaign", ""})) {
+    const auto stage = stamp->getEntry("stage"), level = stamp->getEntry("level");
+    if (!stampValue(stage) || !stampValue(level)) {
+      levelFileDamaged(path, player);
+      return nullptr;
+    }
+    if (readInt(*file, kStampStage) != at.stage || readInt(*file, kStampLevel) != at.level) {
+      Print("Level file " + path + " belongs to another position than the profile's, left out");
+      return nullptr;
+    }
   }
   auto level = LoadLevel(*file, path);
-  if (LevelReadsWhole(*level, *file)) return level;
+  const auto own = ownLevel(mode, at);
+  if (LevelReadsWhole(*level, *file) && LevelPlayedFrom(*level, own.get())) return level;
   levelFileDamaged(path, player);
   return nullptr;
 }
@@ -337,7 +373,7 @@ int TProfile::_Load_Stages_Fill(TRCMFile& file) {
 
 int TProfile::_Load_Levels(const std::string& folder) {
   for (const int mode : {kRulesetPicross, kRulesetFill})
-    if (auto level = loadLevelFile(levelFilePath(folder, mode), positionOf(mode), name))
+    if (auto level = loadLevelFile(levelFilePath(folder, mode), mode, positionOf(mode), name))
       *modeOf(mode).inProgress = level;
   return 0;
 }
@@ -345,8 +381,18 @@ int TProfile::_Load_Levels(const std::string& folder) {
 int TProfile::_Load_Tutorial(TRCMFile& file) {
   lekcjeTutoriala.clear();
   const int n = recordCount(file, "profile::tutorial::i");
-  for (int k = 1; k <= n; ++k)
-    lekcjeTutoriala.push_back(campaignTipById(file.getString("profile::tutorial::tip" + std::to_string(k))));
+  for (int k = 1; k <= n; ++k) {
+    const std::string id = file.getString("profile::tutorial::tip" + std::to_string(k));
+    auto tip = campaignTipById(id);
+    // One this run does not know stays pending as it stood, for the build
+    // that knows it.
+    if (!tip && !id.empty()) {
+      tip = std::make_shared<TTutorialTip>();
+      tip->id = id;
+      tip->notKnown = true;
+    }
+    lekcjeTutoriala.push_back(tip);
+  }
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <map>
 
@@ -108,17 +109,19 @@ class Judge {
   Parts split(const TRCMGroup& group, std::vector<std::string> at, const Known& known,
               TProfileStages TProfile::*stages = nullptr, const std::shared_ptr<TProfileStage>& stage = nullptr) {
     Parts parts;
-    for (const auto& entry : group._listaWpisow) {
+    for (size_t k = 0; k < group._listaWpisow.size(); ++k) {
+      const auto& entry = group._listaWpisow[k];
       const std::string name = Upper(entry->_id);
       if (!known(name, false))
-        player_.unknownParts.push_back({at, stages, stage, entry, nullptr});
+        player_.unknownParts.push_back({at, stages, stage, entry, nullptr, k});
       else if (!parts.entries.emplace(name, entry.get()).second)
         whole = false;
     }
-    for (const auto& sub : group._listaGrup) {
+    for (size_t k = 0; k < group._listaGrup.size(); ++k) {
+      const auto& sub = group._listaGrup[k];
       const std::string name = Upper(sub->_id);
       if (!known(name, true))
-        player_.unknownParts.push_back({at, stages, stage, nullptr, sub});
+        player_.unknownParts.push_back({at, stages, stage, nullptr, sub, k});
       else if (!parts.groups.emplace(name, sub.get()).second)
         whole = false;
     }
@@ -227,10 +230,15 @@ void WriteUnknownParts(const TProfile& player, TRCMFile& file) {
     at.emplace_back();  // the group is named by all pieces but the last
     const auto group = file.getGroup(at);
     if (!group) continue;
+    // Parts go back in the order read, each at its place when the parts of
+    // her fields stand as a save writes them.
+    const auto put = [&part](auto& list, const auto& kept) {
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(part.place, list.size())), kept);
+    };
     if (part.entry)
-      group->_listaWpisow.push_back(part.entry);
+      put(group->_listaWpisow, part.entry);
     else
-      group->_listaGrup.push_back(part.group);
+      put(group->_listaGrup, part.group);
   }
 }
 

@@ -11,9 +11,10 @@ class TRCMFile;
 // there (a number field an integer, "03" or "3.0" as well as "3"; a string
 // field quoted text), no record is missing within its count (it would be
 // made with zeros: wins lost), and none stands past it. A tip the tutorial
-// does not know is no damage (an empty entry), nor a tip key missing within
+// does not know is no damage (kept by its id), nor a tip key missing within
 // its count (a save writes none for an empty entry). Keys and groups of no
-// field (a later build's) go to player.unknownParts. A file without the
+// field (a later build's), wherever they stand, the file's top included, go
+// to player.unknownParts. A file without the
 // player's group is no player's, and no damage here.
 bool ReadsAsAPlayer(const TRCMFile& file, TProfile& player);
 

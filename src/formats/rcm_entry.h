@@ -1,5 +1,6 @@
 #pragma once
 // One entry of a data file: a key and its list of values, held as text.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class TRCMEntry {
   std::string _id;                  // key, in the case it was first set or read with
   std::vector<std::string> _value;  // values, index 0 first; numbers as text
   int _type = RCM_string_;
+  // How many of its group's subgroups stand before it: the reader keeps an
+  // entry's place among them, so that it is written back where it stood.
+  // Set entries stand before every subgroup.
+  size_t _groupsBefore = 0;
 
   // The entry's line without indent and LF: key, " = ", the values joined by
   // ", " (strings quoted, numbers as integers where they are integral).

@@ -80,9 +80,14 @@ std::string entryKey(const TRCMEntry& entry) {
 // ---- writing ----
 
 std::string TRCMFile::toText() const {
-  std::string text;
-  for (const auto& group : _grupa->_listaGrup)
-    if (group) text += group->save("");
+  // The root's own entries stand at the margin, among its groups.
+  const TRCMGroup& root = *_grupa;
+  const std::vector<std::string> entries = root.entryLines("");
+  std::string text = entries.front();
+  for (size_t k = 0; k < root._listaGrup.size(); ++k) {
+    if (root._listaGrup[k]) text += root._listaGrup[k]->save("");
+    text += entries[k + 1];
+  }
   return text;
 }
 
@@ -201,9 +206,9 @@ std::shared_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
       if (hasEquals) {
         const std::string trimmed = Trim(line);
         auto entry = readEntry(trimmed);
-        // What the reader did not take as it stands is lost at the next
-        // save; the root's entries are never written.
-        if (open.size() == 1 || !takenAsWritten(trimmed, *entry)) broken = true;
+        // What the reader did not take as it stands is lost at the next save.
+        if (!takenAsWritten(trimmed, *entry)) broken = true;
+        entry->_groupsBefore = open.back().group->_listaGrup.size();
         open.back().group->_listaWpisow.push_back(std::move(entry));
         line.clear();
         hasEquals = visible = false;
@@ -241,28 +246,26 @@ std::shared_ptr<TRCMEntry> TRCMFile::readEntry(const std::string& line) {
 
 bool TRCMFile::holdsAllOf(const TRCMFile& read) const {
   // Each group of read beside the groups of this file at its path; the root
-  // beside this root, whose own entries are never written.
+  // beside this root.
   struct Step {
     const TRCMGroup* group;
     std::vector<const TRCMGroup*> alike;
-    bool written;
   };
-  std::vector<Step> todo{{read._grupa.get(), {_grupa.get()}, false}};
+  std::vector<Step> todo{{read._grupa.get(), {_grupa.get()}}};
   while (!todo.empty()) {
     const Step step = std::move(todo.back());
     todo.pop_back();
     std::unordered_set<std::string> entries;
-    if (step.written)
-      for (const TRCMGroup* group : step.alike)
-        for (const auto& entry : group->_listaWpisow)
-          if (entry) entries.insert(entryKey(*entry));
+    for (const TRCMGroup* group : step.alike)
+      for (const auto& entry : group->_listaWpisow)
+        if (entry) entries.insert(entryKey(*entry));
     for (const auto& entry : step.group->_listaWpisow)
       if (entry && !entries.count(entryKey(*entry))) return false;
     for (const auto& sub : step.group->_listaGrup) {
       if (!sub) continue;
       const std::string name = Upper(sub->_id);
       if (name.empty()) return false;
-      Step next{sub.get(), {}, true};
+      Step next{sub.get(), {}};
       for (const TRCMGroup* group : step.alike)
         for (const auto& mine : group->_listaGrup)
           if (mine && Upper(mine->_id) == name) next.alike.push_back(mine.get());

@@ -16,8 +16,8 @@ namespace sorvanta {
 class TRCMFile {
  public:
   // The root. A fresh file has an unnamed empty root; a successful read
-  // replaces it with one named "MAINGROUP". Entries of the root itself are
-  // never written.
+  // replaces it with one named "MAINGROUP". Its own entries are written
+  // without braces, at the margin.
   std::shared_ptr<TRCMGroup> _grupa = std::make_shared<TRCMGroup>();
   std::string _path;      // the path last given to Load
   std::string _realPath;  // its absolute form
@@ -29,8 +29,8 @@ class TRCMFile {
   // closes the top before the text ends; an entry whose values lose or
   // change characters in reading (a number value that is no whole number, a
   // string value not quoted as the writer quotes it, a second "=", a value
-  // lost after a last comma), one of the root, a line without "=", a group
-  // opened inside an entry's line, text before a "}" or after the last line
+  // lost after a last comma), a line without "=", a group opened inside an
+  // entry's line, text before a "}" or after the last line
   // break; a key or group name that is empty or holds a byte no written
   // name holds (a blank, a quote, a comma, one past ASCII); or a control
   // character other than TAB, CR and LF, which no saved file holds. Values
@@ -40,13 +40,14 @@ class TRCMFile {
 
   // Writes the file (atomically); a failed write is reported. Returns 0.
   int save(const std::string& path) const;
-  // The text that save writes.
+  // The text that save writes: every entry where it was read among its
+  // group's subgroups, a set one before them.
   std::string toText() const;
   // Whether the text save writes holds everything of read, as read: every
   // group by its path and every entry of it as the writer puts it; order
-  // and letter case aside, as lookups ignore them, and blanks. An entry of
-  // read's root, or a group without a name, is never held. Walks only as
-  // deep as this file's own groups (which all have names).
+  // and letter case aside, as lookups ignore them, and blanks. A group
+  // without a name is never held. Walks only as deep as this file's own
+  // groups (which all have names).
   bool holdsAllOf(const TRCMFile& read) const;
 
   // Reads the file at path, replacing the content when it parses. A missing

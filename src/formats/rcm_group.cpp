@@ -1,5 +1,7 @@
 #include "formats/rcm_group.h"
 
+#include <algorithm>
+
 #include "platform/strings.h"
 #include "platform/system.h"
 
@@ -57,18 +59,44 @@ void walkGroups(const TRCMGroup& root, const std::string& indent, Open open, Clo
 
 }  // namespace
 
+std::vector<std::string> TRCMGroup::entryLines(const std::string& indent) const {
+  std::vector<std::string> lines(_listaGrup.size() + 1);
+  for (const auto& entry : _listaWpisow)
+    if (entry) lines[std::min(entry->_groupsBefore, _listaGrup.size())] += indent + entry->toTxt(true) + '\n';
+  return lines;
+}
+
 std::string TRCMGroup::save(const std::string& indent) const {
+  // Each group open on the walk, with its subgroups written so far.
+  struct Open {
+    const TRCMGroup* group;
+    std::string pad;
+    std::vector<std::string> entries;  // entryLines
+    size_t written;
+  };
   std::string out;
-  walkGroups(
-      *this, indent,
-      [&out](const TRCMGroup& group, const std::string& pad) {
-        if (!group._id.empty()) out += pad + group._id + " {\n";
-        if (group._listaWpisow.empty()) out += '\n';
-        for (const auto& entry : group._listaWpisow)
-          if (entry) out += pad + '\t' + entry->toTxt(true) + '\n';
-        return !group._id.empty();  // the unnamed root has no braces
-      },
-      [&out](const TRCMGroup&, const std::string& pad) { out += pad + "}\n\n"; });
+  std::vector<Open> open;
+  const auto enter = [&](const TRCMGroup& group, const std::string& pad) {
+    if (!group._id.empty()) out += pad + group._id + " {\n";
+    std::vector<std::string> entries = group.entryLines(pad + '\t');
+    out += entries.front().empty() ? "\n" : entries.front();
+    open.push_back({&group, pad, std::move(entries), 0});
+  };
+  enter(*this, indent);
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.written < top.group->_listaGrup.size()) {
+      const TRCMGroup* sub = top.group->_listaGrup[top.written++].get();
+      if (sub)
+        enter(*sub, top.pad + '\t');
+      else
+        out += top.entries[top.written];
+      continue;
+    }
+    if (!top.group->_id.empty()) out += top.pad + "}\n\n";  // the unnamed root has no braces
+    open.pop_back();
+    if (!open.empty()) out += open.back().entries[open.back().written];
+  }
   return out;
 }
 

@@ -27,6 +27,9 @@ class TRCMGroup {
 
   // The group's text as the writer puts it, each line starting with indent.
   std::string save(const std::string& indent) const;
+  // The lines of the group's entries, each starting with indent, by where
+  // they stand: [k] holds those after its first k subgroups.
+  std::vector<std::string> entryLines(const std::string& indent) const;
   // Dumps the group to standard output, one Print per line.
   int showGroup(const std::string& indent) const;
 

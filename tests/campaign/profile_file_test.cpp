@@ -13,7 +13,9 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "puzzle/board/level.h"
+#include "puzzle/board/color.h"
 #include "puzzle/board/level_file.h"
+#include "puzzle/board/tile_data.h"
 #include "puzzle/tutorial/tutorial_tip.h"
 #include "support/stdout_lines.h"
 #include "support/killed_at_step.h"
@@ -70,7 +72,7 @@ TEST(ProfileFile, RoundTripKeepsRecordsLevelsAndTips) {
     p.QUEST_GetStageData(6)->unlocked = 1;
     p.QUEST_GetStageData(7)->storyRead = 1;
   }
-  p.lekcjeTutoriala = {tip, nullptr, tip, Tip("TIP-GONE")};
+  p.lekcjeTutoriala = {tip, nullptr, tip, Tip("Tip-Gone")};
   p.levelPicross = home.level(1, 77);
   p.levelFill = home.level(0, 88);
   p.Save();
@@ -102,9 +104,11 @@ TEST(ProfileFile, RoundTripKeepsRecordsLevelsAndTips) {
     }
   }
   // A tip the tutorial does not know (or a tutorial file that could not
-  // be read) keeps its place as an empty entry, and is no damage; the count
-  // stays, though no tip key stands for the empty entry saved.
-  ASSERT_EQ(q->lekcjeTutoriala.size(), 4u);
+  // be read) stays pending as it stood, and is no damage; the count stays,
+  // though no tip key stands for the empty entry saved.
+  std::vector<std::string> ids;
+  for (const auto& t : q->lekcjeTutoriala) ids.push_back(t ? t->id : "");
+  EXPECT_EQ(ids, (std::vector<std::string>{"TIP-A", "TIP-A", "Tip-Gone", ""}));
   EXPECT_EQ(q->lekcjeTutoriala.front(), tip);
   EXPECT_FALSE(q->fileBroken);
   EXPECT_EQ(Marker(q->levelPicross), 77);
@@ -159,6 +163,15 @@ TEST(ProfileFile, SmallPlayerWritesExactBytes) {
             "\n"
             "}\n"
             "\n");
+  // Keys and groups of no field, a later build's, are written back where they stood.
+  const std::string dat = home.folder("65_66") + "/profile.dat";
+  const std::string later = Replace(Replace(Replace(LoadBytes(dat), "\t\ttool", "\t\thintsUsed = 3\n\t\ttool"),
+                                            "\t\t\tlevel1", "\t\t\tstars = 2\n\t\t\tlevel1"),
+                                    "\tstagesFill", "\tmedals {\n\t\tgold = 1\n\t}\n\n\tstagesFill") +
+                            "playedOn = \"2026\"\n";
+  ASSERT_TRUE(SaveText(later, dat));
+  loadProfile(dat)->Save();
+  EXPECT_EQ(LoadBytes(dat), later);
 }
 
 // A mode without a level in progress leaves no level file behind, so a
@@ -192,10 +205,12 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     int mode = 1;
     const char* from = nullptr;  // the saved text edited: from replaced by to;
     const char* to = nullptr;    // without to, cut in half
+    const char* from2 = nullptr;  // and from2 by to2
+    const char* to2 = nullptr;
   };
   const Row rows[] = {
       {"saved at another level", "level::campaign::level", 3, -1},
-      {"saved at another stage", "level::campaign::stage", 2, -1},
+      {"saved at another stage", "level::campaign::stage", 0, -1},
       {"an older build's", nullptr, 0, 5},
       {"cut in half", nullptr, 0, -1, 1, ""},
       {"Fill, cut in half", nullptr, 0, -1, 0, ""},
@@ -204,7 +219,27 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
       {"a row past the board", nullptr, 0, -1, 1, "row0 = \"0|0|0\"", "row0 = \"0|0|0\"\nrow1 = \"0|0|0\""},
       {"a key of the data lost", nullptr, 0, -1, 1, "mistakes = 0", ""},
       {"blanks and leading zeros: the same values", nullptr, 0, 5, 1, "\"0|0|0\"", "\" 00 |0| 0\""},
+      {"a damaged stamp line", nullptr, 0, -1, 1, "stage = 0", "stxge = 0"},
+      {"a value the reader reads otherwise", nullptr, 0, -1, 1, "maxMistakes = 5", "maxMistakes = 0"},
+      // Values no play of its level gives.
+      {"mistakes without a cell failed", nullptr, 0, -1, 1, "mistakes = 0", "mistakes = 4"},
+      {"points without a cell acted on", nullptr, 0, -1, 1, "score = 0", "score = 10"},
+      {"time gone back", nullptr, 0, -1, 1, "time = 5", "time = 4"},
+      {"other mistakes allowed", nullptr, 0, -1, 1, "maxMistakes = 5", "maxMistakes = 3"},
+      {"a cell failed, not acted on", nullptr, 0, -1, 1, "\"0|0|0\"", "\"0|0|1\""},
+      {"a cell failed, its rock still flying", nullptr, 0, 5, 1, "\"0|0|0\"", "\"0|1|1\""},
+      {"Fill, another background", nullptr, 0, -1, 0, "background_1", "background_2"},
+      {"Fill, a clue changed", nullptr, 0, -1, 0, "\"0 0 0||||\"", "\"1 0 0||||\""},
+      {"Fill, painted in a colour not of the board", nullptr, 0, -1, 0, "\"0 0 0||||\"", "\"0 0 0|||3|\""},
+      {"a piece of the picture changed", nullptr, 0, -1, 1, "\"0|0|0\"", "\"7|0|0\""},
+      {"a cell acted on rightly, with its points", nullptr, 0, 5, 1, "\"0|0|0\"", "\"0|1|0\"", "score = 0", "score = 10"},
+      {"points not in tens", nullptr, 0, -1, 1, "\"0|0|0\"", "\"0|1|0\"", "score = 0", "score = 5"},
   };
+  // A picture piece and a colour the board could name.
+  tilesData = {std::make_shared<TTileData>()};
+  tilesData.front()->id = 7;
+  colorsList = {std::make_shared<TColor>()};
+  colorsList.front()->id = 3;
   SaveNoticeRun& notice = saveNoticeRun();
   notice.levelUnreadable = "#NAME#'s level in #FOLDER# of #WHERE#.";
   notice.keptAs = "Kept as #FILE#.";
@@ -213,7 +248,10 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     Home home;
     TProfile p;
     p.name = "A";
-    p.actStageId_Picross = p.actStageId_Fill = 2, p.actLevelId_Picross = p.actLevelId_Fill = 3;
+    // Tutorial level 3, whose own file the board is judged against.
+    p.actStageId_Picross = p.actStageId_Fill = 0, p.actLevelId_Picross = p.actLevelId_Fill = 3;
+    bDir = home.root.path() + "/";
+    test::WriteFile(TutorialLevelPath(row.mode, 3), LevelText(row.mode, 5));
     (row.mode == 1 ? p.levelPicross : p.levelFill) = home.level(row.mode, 5);
     p.Save();
     const std::string file = row.mode == 1 ? "levelPicross.lvl" : "levelFill.lvl";
@@ -221,7 +259,8 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     if (row.from) {
       const std::string text = LoadBytes(lvl);
       ASSERT_NE(text.find(row.from), std::string::npos) << text;
-      ASSERT_TRUE(SaveText(row.to ? Replace(text, row.from, row.to) : text.substr(0, text.size() / 2), lvl));
+      const std::string edited = row.to ? Replace(text, row.from, row.to) : text.substr(0, text.size() / 2);
+      ASSERT_TRUE(SaveText(row.from2 ? Replace(edited, row.from2, row.to2) : edited, lvl));
     } else if (row.stamp) {
       auto file = loadRCMFile(lvl);
       ASSERT_EQ(file->getFloat(row.stamp), row.saved);
@@ -241,6 +280,18 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
         "A's level in Profiles/65 of " + shownFolder(myDocsFolder) + ". Kept as " + file + ".damaged.";
     EXPECT_EQ(messageWaiting() ? takeWaitingMessage() : "", damaged ? told : "");
   }
+  // A catalogue level's board, against its own file there: its time gone back.
+  campaign_test::CampaignWorld world;
+  Home home;
+  TProfile p;
+  p.name = "A";
+  p.actStageId_Picross = p.actLevelId_Picross = 1;
+  p.levelPicross = LoadLevel(bDir + "data/lv/1-1-1.lvl");
+  p.Save();
+  const std::string lvl = home.folder("65") + "/levelPicross.lvl";
+  ASSERT_TRUE(SaveText(Replace(LoadBytes(lvl), "time = 2101", "time = 2100"), lvl));
+  test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelPicross, nullptr); });
+  EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
   notice = SaveNoticeRun{};
 }
 

@@ -583,6 +583,7 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
            .insert(at("level3"), "stars = 2\n\t\t\t")
            .insert(at("tool"), "hintsUsed = 3\n\t\t"),
        1},
+      {"a key of no field after her group", whole + "hintsUsed = 3\n", 1},
       {"numbers written another way", everywhere("level3 = 3, 1, 0", "level3 = 03, 1.0, 0"), 1},
       {"a value that is no number of its field", everywhere("tryb = 1", "tryb = 1.5"), 0},
       {"a level past its stage's count", everywhere("level5 = 5, 1, 0", "level5 = 5, 1, 0\n\t\t\tlevel6 = 6, 1, 0"), 0},

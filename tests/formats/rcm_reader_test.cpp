@@ -92,7 +92,7 @@ TEST(RcmReader, ATextIsBrokenWhenALineWouldNotBeWrittenBackAsItStands) {
       {"a group name with a blank", "g h {\n}\n", false},
       {"a string without its blank", "g {\n\ts =\"xyz\"\n}\n", false},
       {"a string with two blanks", "g {\n\ts =  \"xyz\"\n}\n", false},
-      {"an entry of the root", "k = 1\ng {\n}\n", false},
+      {"entries of the root", "k = 1\ng {\n}\nh = 2\n", true},
       {"a group without a name", "{\n\tk = 1\n}\n", false},
       {"a last line without its line break", "g {\n}\nh = 1", false},
   };

@@ -26,6 +26,7 @@ TEST(RcmWriter, SettingsFileIsWrittenByteForByte) {
 }
 
 const char* const kTreeText =
+    "top = \"at the margin\"\n"
     "profile {\n\n"
     "\tdata {\n"
     "\t\tname = \"Ala\"\n\t\tscore = 12\n\t\tspeed = 0.100000001\n"
@@ -47,7 +48,7 @@ TEST(RcmWriter, TreeIsWrittenByteForByteAndReadsBack) {
   file->setString("profile::data::pair", "a", 0);
   file->setFloat("profile::data::sub::deep", 7, 0);
   file->getGroupSet({"profile", "empty", "key"});
-  file->setString("top", "not written", 0);  // root entries are never written
+  file->setString("top", "at the margin", 0);
   file->setString("other::word", "", 0);
   file->save(dir / "tree.dat");
   EXPECT_EQ(ReadFile(dir / "tree.dat"), kTreeText);
@@ -58,11 +59,15 @@ TEST(RcmWriter, TreeIsWrittenByteForByteAndReadsBack) {
   // Number values keep the blank the writer put before them.
   EXPECT_EQ(back->getString("profile::data::score"), " 12");
   EXPECT_FLOAT_EQ(back->getFloat("profile::data::speed"), 0.1f);
-  EXPECT_EQ(back->getString("top"), "");
+  EXPECT_EQ(back->getString("top"), "at the margin");
   // Written again, the only change is the blank that non-integral numbers gain.
   std::string expected = kTreeText;
   expected.replace(expected.find("= 0.1"), 1, "= ");
   EXPECT_EQ(back->toText(), expected);
+  // A read entry is written back where it stood among its group's subgroups.
+  const std::string placed = "a {\n\n\tb {\n\n\t}\n\n\ty = 2\n}\n\nz = 3\n";
+  test::WriteFile(dir / "placed.dat", placed);
+  EXPECT_EQ(loadRCMFile(dir / "placed.dat")->toText(), placed);
 }
 
 TEST(RcmWriter, TextEncodingFollowsTheCharacters) {

@@ -76,6 +76,13 @@ bool sameCell(const std::string& a, const std::string& b) {
   return true;
 }
 
+// A value of the level's data that the reader derives from others.
+bool derived(const std::string& key) {
+  for (const char* name : {"position", "actMusicN", "h1", "h2", "h3"})
+    if (key == name) return true;
+  return false;
+}
+
 }  // namespace
 
 bool LevelReadsWhole(TLevel& level, const TRCMFile& file) {
@@ -90,10 +97,14 @@ bool LevelReadsWhole(TLevel& level, const TRCMFile& file) {
   const auto dataBack = back.getGroup({"level", "data", ""}), tilesBack = back.getGroup({"level", "tiles", ""});
   if (!data || !tiles || !dataBack || !tilesBack) return false;
   // Values of the data the reader derives from others (the hint flags, the
-  // position, the music) may be written back otherwise: there, they count.
+  // position, the music) may be written back otherwise: there, they count;
+  // every other value is written back as it was read.
   for (const auto& entry : dataBack->_listaWpisow) {
     const auto read = data->getEntry(entry->_id);
     if (!read || read->_value.size() < entry->_value.size()) return false;
+    if (!derived(entry->_id) &&
+        !std::equal(read->_value.begin(), read->_value.end(), entry->_value.begin(), entry->_value.end(), sameWord))
+      return false;
   }
   for (const auto& entry : tilesBack->_listaWpisow) {
     const auto read = tiles->getEntry(entry->_id);

@@ -41,7 +41,7 @@ int TTutorial::update(int tryb) {
   auto pending = PlayerPendingTips();
   if (!pending || !ekr) return 0;
   for (const auto& tip : *pending)
-    if (tip && tip->screen == ekr->id && tip->tryb == tryb && tip->check(ekr)) {
+    if (tip && !tip->notKnown && tip->screen == ekr->id && tip->tryb == tryb && tip->check(ekr)) {
       startTutorial(tip);
       return 0;
     }

@@ -50,6 +50,10 @@ class TTutorialTip {
   int time = 0;  // end of a running wait
   int erase = 0;
   TTipTokens actAction;  // the action in progress; empty when none
+  // An id of a player's pending tips that this run's tutorial does not know
+  // (a later build's, or a tutorial file not read): kept so that her file
+  // gets it back, never run.
+  bool notKnown = false;
 
   // Loading: each appends the split lines in order.
   virtual int compileConditions(const std::vector<std::string>& lines);

@@ -50,11 +50,13 @@ TEST_F(TutorialManagerTest, StartsTheFirstReadyPendingTipOfTheScreenAndModeOnThe
     const char* screen;
     bool starts;
     int playerTryb = 1;
+    bool notKnown = false;
   } rows[] = {
       {"ready", false, 0, 1, "MAIN-GAME", true},           {"no player", true, 0, 1, "MAIN-GAME", false},
       {"stage 1", false, 1, 1, "MAIN-GAME", false},        {"another mode", false, 0, 0, "MAIN-GAME", false},
       {"another screen", false, 0, 1, "MAIN-MENU", false},
       {"a player in neither mode, past the tutorial", false, 1, 1, "MAIN-GAME", true, 2},
+      {"an id of her file this run does not know", false, 0, 1, "MAIN-GAME", false, 1, true},
   };
   for (const auto& row : rows) {
     player->lekcjeTutoriala.clear();
@@ -63,6 +65,7 @@ TEST_F(TutorialManagerTest, StartsTheFirstReadyPendingTipOfTheScreenAndModeOnThe
     player->tryb = row.playerTryb;
     world.recProfiles->profile = row.noPlayer ? nullptr : player;
     auto tip = Tip("A", row.tryb, row.screen);
+    tip->notKnown = row.notKnown;
     _updateTutorial(game, 1);
     EXPECT_EQ(tutorial->actTip == tip, row.starts) << row.name;
     EXPECT_EQ(tip->updates, 0) << row.name << ": its first frame is the next";
