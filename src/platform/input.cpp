@@ -152,8 +152,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: s.focusLost = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
-    case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
-    case SDL_WINDOWEVENT_HIDDEN: s.hidden = true; break;
+    // What full screen read as asked just before is SDL's own: it leaves
+    // full screen as it minimises a window itself.
+    case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true, s.systemAsks = 0; break;
+    case SDL_WINDOWEVENT_HIDDEN: s.hidden = true, s.systemAsks = 0; break;
     case SDL_WINDOWEVENT_SHOWN: s.hidden = false; [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;

@@ -105,10 +105,18 @@ std::pair<Display*, Window> XWindowOf(SDL_Window* window) {
 // The mode's window on the X server, and SDL's connection to it.
 std::pair<Display*, Window> OurWindow() { return XWindowOf(Video().window); }
 
-// Minimised, or hidden where no window manager would minimise it; true once
-// the game sees it so, and SDL's flags have lost those given (generous wait).
+// Minimised as the window manager's own button or key does it (SDL's
+// minimise first leaves full screen itself), or hidden where no window
+// manager would minimise it; true once the game sees it so, and SDL's flags
+// have lost those given (generous wait).
 bool PutAway(SDL_Window* window, bool managed, Uint32 flagsGone = 0) {
-  managed ? SDL_MinimizeWindow(window) : SDL_HideWindow(window);
+  if (managed) {
+    const auto [x, ours] = XWindowOf(window);
+    XIconifyWindow(x, ours, DefaultScreen(x));
+    XFlush(x);
+  } else {
+    SDL_HideWindow(window);
+  }
   for (int i = 0; i < 3000 && (!AppHidden() || (SDL_GetWindowFlags(window) & flagsGone)); ++i) WaitForSystem(10);
   return AppHidden();
 }

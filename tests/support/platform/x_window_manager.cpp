@@ -44,7 +44,38 @@ Window WindowProperty(Display* d, Window w, Atom property) {
 
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
+// Whether the manager has framed w: its parent is no longer the root.
+bool Framed(Display* d, Window w) {
+  Window root = None, parent = None, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(d, w, &root, &parent, &children, &count)) return false;
+  if (children) XFree(children);
+  return parent != None && parent != root;
+}
+
 }  // namespace
+
+bool WindowManagerTakesWindows(const std::string& display, std::chrono::steady_clock::time_point end) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) return false;
+  const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+  bool framed = false;
+  // A map asked for while the manager was still starting may be dropped: it
+  // is asked again, unmapped first so that it is a new request.
+  for (int asked = 0; !framed && std::chrono::steady_clock::now() < end; ++asked) {
+    if (asked % 50 == 0) {
+      XUnmapWindow(d, probe);
+      XMapWindow(d, probe);
+    }
+    XSync(d, False);
+    framed = Framed(d, probe);
+    if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  XDestroyWindow(d, probe);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return framed;
+}
 
 bool XServerAnswers(const std::string& display) {
   Display* d = XOpenDisplay(display.c_str());
@@ -70,6 +101,7 @@ bool WindowManagerRuns(const std::string& display) {
 #else
 
 bool WindowManagerRuns(const std::string&) { return false; }
+bool WindowManagerTakesWindows(const std::string&, std::chrono::steady_clock::time_point) { return false; }
 bool XServerAnswers(const std::string&) { return false; }
 
 #endif
@@ -104,7 +136,13 @@ bool XWindowManager::Start(const std::string& display, int timeoutMs, std::strin
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (pid_ > 0) return true;
+    // Its check window comes before it takes windows: one mapped in between
+    // would never show, and SDL waits for it to show.
+    if (pid_ > 0 && WindowManagerTakesWindows(display, end)) return true;
+    if (pid_ > 0) {
+      why = name_ + " manages the screen but frames no window after " + std::to_string(timeoutMs / 1000) + " s";
+      return false;
+    }
     if (std::chrono::steady_clock::now() > end) {
       why = name_ + " ended before it managed the screen, " + std::to_string(tries) + " times" +
             (XServerAnswers(display) ? "" : "; the X server does not answer this program either");

@@ -5,6 +5,7 @@
 // until it manages the screen. The test command names it in
 // SORVANTA_XVFB_WM (ctest's xvfb_window_openbox entries); without the
 // variable there is none and the tests see a bare X server.
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 
@@ -33,6 +34,9 @@ class XWindowManager {
 
 // Whether a window manager manages the screen of display now.
 bool WindowManagerRuns(const std::string& display);
+// Whether the window manager of display frames a window mapped now, asked
+// again until end.
+bool WindowManagerTakesWindows(const std::string& display, std::chrono::steady_clock::time_point end);
 // Whether the X server of display lets this program connect.
 bool XServerAnswers(const std::string& display);
 
