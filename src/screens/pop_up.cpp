@@ -48,6 +48,10 @@ void TPopUp::prepare(const std::string& text, std::shared_ptr<TEkran> screen, in
     for (const char* name : {"yes", "no"})
       if (auto button = gui->GetObject(name)) button->setState(showNo, showNo);
     if (auto ok = gui->GetObject("ok")) ok->setState(!showNo, !showNo);
+    // A button still held as the last run ended (the second click of a
+    // double click on the page before) would read as let go at the first
+    // update, so as clicked: this run starts with none held.
+    for (const auto& object : gui->objects) object->holded = 0;
   }
   // The click that opened the dialog does not reach it (nor the key: the
   // screen loop drops those).
