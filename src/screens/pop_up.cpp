@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "core/draw_state.h"
 #include "core/globals.h"
 #include "core/screen_loop.h"
@@ -64,6 +65,7 @@ void TPopUp::prepare(const std::string& text, std::shared_ptr<TEkran> screen, in
 }
 
 int TPopUp::mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, int showNo) {
+  const TPopUpShown up;
   if (const auto parts = showNo ? std::vector<std::string>{} : pages(text); parts.size() > 1) {
     int answer = 0;
     for (const std::string& part : parts) answer = mainLoop(part, screen, 0);
