@@ -32,6 +32,11 @@ int& framesHeld() {
   return frames;
 }
 
+int& popUpsShown() {
+  static int shown = 0;
+  return shown;
+}
+
 }  // namespace
 
 void bindDialogs(TDialogBindings bindings) { bound() = std::move(bindings); }
@@ -59,9 +64,12 @@ void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> shown) 
 bool messageWaiting() { return !waiting().empty(); }
 
 bool waitingMessageShowsNow(bool screenSettled) {
-  if (!messageWaiting()) return false;
+  if (!messageWaiting() || popUpsShown() > 0) return false;
   return screenSettled || ++framesHeld() >= kNoticeHeldFrames;
 }
+
+TPopUpShown::TPopUpShown() { ++popUpsShown(); }
+TPopUpShown::~TPopUpShown() { --popUpsShown(); }
 
 std::string takeWaitingMessage() {
   framesHeld() = 0;

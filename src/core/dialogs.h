@@ -45,8 +45,18 @@ bool messageWaiting();
 // has settled (no fade or ramp under way), so it never freezes a half-faded
 // or black frame; but one held for kNoticeHeldFrames frames goes over any,
 // so a screen that never settles cannot keep it from the player.
+// None shows while a pop-up is up (TPopUpShown): the one pop-up would be
+// taken over by the message, and its answer given by the message's key.
 constexpr int kNoticeHeldFrames = 180;
 bool waitingMessageShowsNow(bool screenSettled);
+// Held by the pop-up for as long as it runs.
+class TPopUpShown {
+ public:
+  TPopUpShown();
+  ~TPopUpShown();
+  TPopUpShown(const TPopUpShown&) = delete;
+  TPopUpShown& operator=(const TPopUpShown&) = delete;
+};
 std::string takeWaitingMessage();
 // The options overlay over screen as its pause menu; the state it leads to
 // (stateFromPauseMenu), "" when play goes on.

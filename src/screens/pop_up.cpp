@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "core/draw_state.h"
 #include "core/globals.h"
 #include "core/screen_loop.h"
@@ -48,6 +49,10 @@ void TPopUp::prepare(const std::string& text, std::shared_ptr<TEkran> screen, in
     for (const char* name : {"yes", "no"})
       if (auto button = gui->GetObject(name)) button->setState(showNo, showNo);
     if (auto ok = gui->GetObject("ok")) ok->setState(!showNo, !showNo);
+    // A button still held as the last run ended (the second click of a
+    // double click on the page before) would read as let go at the first
+    // update, so as clicked: this run starts with none held.
+    for (const auto& object : gui->objects) object->holded = 0;
   }
   // The click that opened the dialog does not reach it (nor the key: the
   // screen loop drops those).
@@ -60,6 +65,7 @@ void TPopUp::prepare(const std::string& text, std::shared_ptr<TEkran> screen, in
 }
 
 int TPopUp::mainLoop(const std::string& text, std::shared_ptr<TEkran> screen, int showNo) {
+  const TPopUpShown up;
   if (const auto parts = showNo ? std::vector<std::string>{} : pages(text); parts.size() > 1) {
     int answer = 0;
     for (const std::string& part : parts) answer = mainLoop(part, screen, 0);

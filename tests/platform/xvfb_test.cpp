@@ -9,6 +9,8 @@
 // otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cmath>
@@ -17,10 +19,12 @@
 #include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -29,12 +33,15 @@
 #include <X11/Xutil.h>
 #endif
 
+#include "core/delta_time.h"
 #include "core/design_size.h"
 #include "core/display.h"
 #include "core/frame.h"
 #include "core/frame_bindings.h"
 #include "core/globals.h"
 #include "draw_test_support.h"
+#include "gui/gui.h"
+#include "gui/mouse.h"
 #include "platform/clock.h"
 #include "platform/display_lost.h"
 #include "platform/input.h"
@@ -47,6 +54,7 @@
 #include "platform/video_internal.h"
 #include "platform/x_pointer.h"
 #include "platform/x_window_manager.h"
+#include "screens/pop_up.h"
 
 namespace sorvanta {
 namespace {
@@ -562,6 +570,74 @@ TEST(Xvfb, AGameNobodySeesPresentsNothingAndComesBackWhole) {
     SCOPED_TRACE(full ? "full screen" : "a window");
     PutAwayAndBack(full);
   }
+#endif
+}
+
+// A notice too long for one pop-up, in the game's window: each page shows
+// as soon as the one before it closes, with no input, and only its own
+// click answers it, though the one before was clicked twice (the second
+// press let go only once the next page is up).
+TEST(Xvfb, EachPageOfALongNoticeShowsAsTheOneBeforeItCloses) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  XPointer pointer(XServer());
+  if (!pointer.available()) GTEST_SKIP() << "no XTEST on this X server, or no libXtst";
+  const auto window = OpenGameWindow();
+  ASSERT_NE(window.first, nullptr) << "the game's window never showed";
+  bDir = std::string(SORVANTA_SOURCE_DIR) + "/assets/";
+  mouse = std::make_shared<TMouse>();
+  deltaTime = TDeltaTime::Create(60.0f);
+  popUp = std::make_shared<TPopUp>();
+  popUp->setup();
+  std::string notice = "The list of players was made again.";
+  for (int n = 0; n < 12; ++n) notice += " A folder of an odd name was left out, as it is.";
+  const std::vector<std::string> pages = popUp->pages(notice);
+  ASSERT_GE(pages.size(), 2u);
+  const TDim& ok = *popUp->gui->GetObject("ok")->dim;
+  int okX = 0, okY = 0;
+  ASSERT_TRUE(pointer.OnScreen(window.second,
+                               static_cast<int>((ok.cx + aspectOriginX) * Video().windowWidth / VirtualResolutionWidth()),
+                               static_cast<int>((ok.cy + aspectOriginY) * Video().windowHeight / VirtualResolutionHeight()),
+                               okX, okY));
+  pointer.MoveTo(okX, okY);
+  std::atomic<size_t> clicked = 0;  // pages clicked, each once shown whole
+  size_t pressedAgain = 0, held = pages.size();
+  bool answeredUnclicked = false;
+  Video().afterPresent = [&] {
+    const size_t page = static_cast<size_t>(std::find(pages.begin(), pages.end(), popUp->txt) - pages.begin());
+    answeredUnclicked |= popUp->dAlpha == 0 && clicked <= page;
+    if (held < page) pointer.Press(1, false), held = pages.size();
+    if (popUp->alpha == 1 && clicked == page) {
+      pointer.Click(1);
+      ++clicked;
+    } else if (popUp->dAlpha == 0 && clicked > page && pressedAgain == page && page + 1 < pages.size()) {
+      pointer.Press(1, true);
+      held = pressedAgain++;
+    }
+  };
+  // A page that waits for an input gets one, after a generous while, so
+  // that the test ends.
+  std::atomic<bool> nudged = false;
+  std::jthread watch([&](const std::stop_token& stop) {
+    XPointer nudge(XServer());
+    auto last = std::make_pair(clicked.load(), std::chrono::steady_clock::now());
+    for (int dx = 0; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+      if (clicked != last.first) last = {clicked.load(), std::chrono::steady_clock::now()};
+      if (std::chrono::steady_clock::now() - last.second < std::chrono::seconds(30)) continue;
+      nudged = true;
+      nudge.MoveTo(okX + (dx ^= 1), okY);
+      last.second += std::chrono::seconds(2);
+    }
+  });
+  popUp->mainLoop(notice, nullptr, 0);
+  watch = {};
+  Video().afterPresent = nullptr;
+  if (held < pages.size()) pointer.Press(1, false);
+  EXPECT_FALSE(nudged) << "a page waited for an input";
+  EXPECT_FALSE(answeredUnclicked) << "a click on one page answered the next";
+  EXPECT_EQ(clicked, pages.size());
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dialogs.h"
 #include "core/shell_test_support.h"
 #include "gui/gui.h"
 #include "gui/wrapped_text.h"
@@ -65,6 +66,14 @@ TEST_F(PopUpTest, KeysAnswerAndTheDialogClosesWhenItsRampsAreBack) {
   // Enter, then Escape while the dialog fades out: the last answer counts.
   world.h().Wait(20).HitKey(KEY_ENTER).Wait(2).HitKey(KEY_ESCAPE);
   EXPECT_EQ(Ask(), 0);
+  // A notice waiting for a frame's end (a failed save) waits for the
+  // question to close: no key of its own answers the question.
+  tellPlayerAtFrameEnd("Not saved.");
+  world.h().Wait(kNoticeHeldFrames + 20).HitKey(KEY_ESCAPE);
+  EXPECT_EQ(Ask(), 0);
+  EXPECT_EQ(popUp->txt, "Leave the game?");
+  EXPECT_TRUE(messageWaiting());
+  takeWaitingMessage();
 }
 
 TEST_F(PopUpTest, ButtonsAnswerByClicksButAButtonHeldOnOpeningIsNoClick) {

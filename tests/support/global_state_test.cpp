@@ -140,8 +140,8 @@ TEST(GlobalState, EveryGlobalOfTheGameIsKept) {
       "g_signalled", "g_endedBySignal", "g_closedFd", "g_boxUp", "g_game", "g_shared",
       // Told and emptied by the start-up that finds the game already running.
       "app/app.cpp: text",
-      // Set only while the notice at quitting is up, however that ends.
-      "app/app.cpp: up",
+      // Set only while the notice at quitting, or a pop-up, is up, however that ends.
+      "app/app.cpp: up", "core/dialogs.cpp: shown",
   };
   const std::vector<std::string> kept = test::KeptGlobalNames();
   const std::set<std::string> globals = globalsInSources();

@@ -45,10 +45,13 @@ void XPointer::MoveTo(int x, int y) {
 }
 
 void XPointer::Click(int button) {
+  Press(button, true);
+  Press(button, false);
+}
+
+void XPointer::Press(int button, bool down) {
   if (!available()) return;
-  auto press = reinterpret_cast<FakeButton>(button_);
-  press(Of(display_), static_cast<unsigned>(button), True, CurrentTime);
-  press(Of(display_), static_cast<unsigned>(button), False, CurrentTime);
+  reinterpret_cast<FakeButton>(button_)(Of(display_), static_cast<unsigned>(button), down ? True : False, CurrentTime);
   XSync(Of(display_), False);
 }
 
@@ -73,6 +76,7 @@ XPointer::XPointer(const std::string&) {}
 XPointer::~XPointer() = default;
 void XPointer::MoveTo(int, int) {}
 void XPointer::Click(int) {}
+void XPointer::Press(int, bool) {}
 bool XPointer::InWindow(unsigned long, int&, int&) { return false; }
 bool XPointer::OnScreen(unsigned long, int, int, int&, int&) { return false; }
 

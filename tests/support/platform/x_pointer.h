@@ -20,6 +20,8 @@ class XPointer {
   void MoveTo(int x, int y);
   // Presses and releases a button (1 left) where the pointer is.
   void Click(int button);
+  // Presses a button (down) or lets it go, where the pointer is.
+  void Press(int button, bool down);
   // Where the pointer is, in the window's own pixels (window: an X window id).
   bool InWindow(unsigned long window, int& x, int& y);
   // A point of the window on the screen.
