@@ -195,13 +195,18 @@ void remember(TProfile& player, const std::string& path, const std::string& text
   runsFiles()[path] = text;
 }
 
+// Whether text, the file at path now (none: not readable), is as this run
+// last read or wrote it.
+bool readOrWritten(const std::string& path, const std::optional<std::string>& text) {
+  const auto read = runsFiles().find(path);
+  return read != runsFiles().end() && (!text || text == read->second);
+}
+
 }  // namespace
 
 bool ReadOrWrittenByThisRun(const std::string& folder) {
   const std::string path = folder + "/profile.dat";
-  const auto read = runsFiles().find(path);
-  const auto text = textAt(path);
-  return read != runsFiles().end() && (!text || text == read->second);
+  return readOrWritten(path, textAt(path));
 }
 
 namespace {
@@ -229,7 +234,7 @@ bool keepWhatASaveReplaces(TProfile& player, const std::string& folder) {
   const std::string path = folder + "/profile.dat";
   const auto text = textAt(path);
   if (!holds || (path == player.ownPath && (!text || text == player.ownText))) return true;
-  if (ReadOrWrittenByThisRun(folder)) {
+  if (readOrWritten(path, text)) {
     const std::string aside = folder + kOldSuffix;
     return RemoveTree(aside) && copyHerFiles(folder, aside);
   }

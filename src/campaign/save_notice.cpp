@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sstream>
 #include <utility>
 
 #include "core/dialogs.h"
 #include "core/folders.h"
 #include "core/globals.h"
+#include "formats/text_utils.h"
 #include "formats/txt_file.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -114,18 +114,12 @@ namespace {
 std::string noticesPath() { return myDocsFolder + "/Profiles/notices.txt"; }
 
 std::vector<std::string> noticesOnDisk(const std::string& path) {
-  std::vector<std::string> lines;
-  if (FileType(path) != 1) return lines;
-  std::string text;
+  if (FileType(path) != 1) return {};
   try {
-    text = LoadText(path);
+    return usunPuste(splitString(Replace(LoadText(path), "\r", "")));
   } catch (const FileError&) {
-    return lines;
+    return {};
   }
-  std::istringstream in(Replace(text, "\r", ""));
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 // A notice that cannot be written down is still told in this run; it never

@@ -34,15 +34,6 @@ std::optional<std::uintmax_t> FileSize(const std::string& path) {
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
-namespace {
-
-std::function<bool()>& moveFault() {
-  static std::function<bool()> fault;
-  return fault;
-}
-
-}  // namespace
-
 bool MoveAside(const std::string& from, const std::string& to) {
   struct stat st {};
   if (::lstat(to.c_str(), &st) == 0) {
@@ -51,11 +42,6 @@ bool MoveAside(const std::string& from, const std::string& to) {
   }
   // Tests run as root, where no folder's permissions make a rename fail.
   if (FileStepFails("move")) return false;
-  errno = 0;
-  if (moveFault() && moveFault()()) {
-    if (errno == 0) errno = EIO;
-    return false;
-  }
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
@@ -67,7 +53,5 @@ bool RemoveTree(const std::string& path) {
   errno = error.value();
   return false;
 }
-
-void SetMoveAsideFaultForTests(std::function<bool()> fault) { moveFault() = std::move(fault); }
 
 }  // namespace sorvanta

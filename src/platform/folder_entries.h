@@ -2,7 +2,6 @@
 // What a folder holds, a file's size, and moving a file aside: for finding
 // a player's files again when the list that names them is damaged.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +21,5 @@ bool MoveAside(const std::string& from, const std::string& to);
 // True when nothing stands there afterwards; false, errno the cause, when
 // something does.
 bool RemoveTree(const std::string& path);
-// Test hook: called before each move; returning true makes it fail, with the
-// errno the hook set (EIO when it set none). Pass nullptr to remove it.
-void SetMoveAsideFaultForTests(std::function<bool()> fault);
 
 }  // namespace sorvanta

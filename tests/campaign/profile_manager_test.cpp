@@ -228,7 +228,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(messageWaiting());
   // One that cannot be moved aside is not said to be kept, nor written over.
-  SetMoveAsideFaultForTests([] { return true; });
+  SetAtomicWriteFaultForTests([](const std::string& step) { return step == "move"; });
   test::WriteFile(ProfilesListPath(), "\x89PNG\r\n");
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". " + leftOut);
@@ -617,7 +617,7 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
     test::WriteFile(ProfilesListPath(), list);
     test::WriteFile(file, run.bytes);
     for (int n = 1; run.nowhereToKeep && n <= 9; ++n) test::WriteFile(test::KeptAsideName(file, n), "");
-    if (run.moveRefused) SetMoveAsideFaultForTests([] { return true; });
+    if (run.moveRefused) SetAtomicWriteFaultForTests([](const std::string& step) { return step == "move"; });
     const bool stays = run.nowhereToKeep || run.moveRefused;
     test::WriteFile(judged, run.bytes);
     test::StdoutLines([&] {
@@ -649,7 +649,7 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
       }
       while (messageWaiting()) takeWaitingMessage();
     });
-    SetMoveAsideFaultForTests(nullptr);
+    SetAtomicWriteFaultForTests(nullptr);
   }
   // Judged by reading back, not by bytes changed: a few random runs are no damage.
   EXPECT_GT(randomWhole, 0);

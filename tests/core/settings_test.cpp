@@ -13,7 +13,7 @@
 #include "campaign/profile_manager.h"
 #include "core/globals.h"
 #include "formats/rcm_file.h"
-#include "platform/folder_entries.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "screens/options.h"
 #include "sound/global_snd.h"
@@ -100,9 +100,9 @@ TEST(Settings, AFileThatHoldsNoSettingsIsKeptAsideAndTheDefaultsWritten) {
     if (c.size) std::filesystem::resize_file(file, c.size);
     for (int n = 1; n <= c.earlier; ++n) test::WriteFile(test::KeptAsideName(file, n), "");
     settings() = TSettings{};
-    SetMoveAsideFaultForTests([&c] { return c.moveRefused; });
+    SetAtomicWriteFaultForTests([&c](const std::string& step) { return c.moveRefused && step == "move"; });
     const auto printed = test::StdoutLines([] { settings().load(); });
-    SetMoveAsideFaultForTests(nullptr);
+    SetAtomicWriteFaultForTests(nullptr);
     const bool group = std::string(c.name) == "only the group";
     if (group) {
       // Each missing key reads as 0: a window, no custom cursor, silence; nothing moved.
