@@ -307,7 +307,7 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     ::testing::internal::CaptureStderr();
     bool playedOn = false;
     const int status = test::EndStatus([&] {
-      quitOrPlayOn(0);
+      playerQuits();  // the window's close, as a frame hears it
       playedOn = true;
     });
     const std::string err = ::testing::internal::GetCapturedStderr();
