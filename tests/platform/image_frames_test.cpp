@@ -45,9 +45,9 @@ Held HeldBy(const std::shared_ptr<TImageFrames>& frames) {
 }
 
 // Who holds which bytes as pictures are loaded, shared, drawn across a
-// renderer reset, read back and given up. Each row is a step and what the file's
-// frames, frames of pixels no file holds, and a file's frames loaded before
-// any mode hold after it.
+// renderer reset, read back and given up. Each row is a step and what the
+// file's frames, frames of pixels no file holds, and a file's frames loaded
+// before any mode hold after it.
 TEST(ImageFrames, TexturesAtLoadPixelsOnlyWhereNoFileHoldsThemOrTheyAreRead) {
   const std::string path = test::TestData("pngsuite/basn6a08.png");
   std::shared_ptr<TImageFrames> file, kept, early;
