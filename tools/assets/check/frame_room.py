@@ -169,7 +169,7 @@ LAYOUT_PANELS = {
     "gfx/gui/popUp/#LANG#/popUp.gui": ("gfx/gui/popUp/panel.png", 265, 215, False),
     "gfx/gui/profileName/#LANG#/profileName.gui": ("gfx/gui/profileName/panel.png", 300, 300, False),
     "gfx/gui/profileManager/#LANG#/profileManager.gui": ("gfx/gui/profileManager/panel.png", 300, 200, False),
-    "gfx/gui/options/#LANG#/options.gui": ("gfx/gui/options/panel.png", 300, 110, False),
+    "gfx/gui/options/#LANG#/options.gui": ("gfx/gui/options/panel.png", 300 - 10, 110, False),  # shifted by vx
     "gfx/gui/pickTryb/#LANG#/pickTryb.gui": ("gfx/gui/pickTryb/panel.png", 512, 384, True),
     "gfx/gui/continueQuest/#LANG#/continueQuest.gui": ("gfx/gui/continueQuest/panel.png", 512, 358, True),
     "gfx/gui/loseScreen/#LANG#/loseScreen.gui": ("gfx/gui/loseScreen/panel.png", 412, 384, True),
@@ -177,9 +177,9 @@ LAYOUT_PANELS = {
 }
 
 
-# Widgets set on their panel's rim on purpose: the volume steps left of the
-# bars, which the code draws too near the rim for a step between the two.
-ON_THE_RIM = {("gfx/gui/options/#LANG#/options.gui", "minus1"), ("gfx/gui/options/#LANG#/options.gui", "minus2")}
+# Widgets set on their panel's rim on purpose: the volume steps either side
+# of the bars, which the code draws too near the rim for a step between the two.
+ON_THE_RIM = {("gfx/gui/options/#LANG#/options.gui", name) for name in ("minus1", "minus2", "plus1", "plus2")}
 
 
 def widget_boxes(pic_of, widgets):

@@ -14,6 +14,7 @@ NAME_ENTRY = "gfx/gui/profileName/#LANG#/profileName.gui"
 PICKER = "gfx/gui/pickTryb/#LANG#/pickTryb.gui"
 LOSE = "gfx/gui/loseScreen/#LANG#/loseScreen.gui"
 SUMMARY = "gfx/gui/levelSummary/#LANG#/summary.gui"
+SETTINGS = "gfx/gui/options/#LANG#/options.gui"
 
 # What the code draws centred on a fixed x over a layout's panel:
 # (what, layout, the x the lines are centred on, top, bottom).
@@ -23,8 +24,9 @@ TEXTS = [
     ("the names", PLAYERS, 500, 260, 466),  # eight rows 26 apart
     ("the prompt", NAME_ENTRY, 512, 320, 350),
     ("the title", PICKER, 512, 230, 262),
-    ("the message", LOSE, 412, 200, 250),
+    ("the message", LOSE, 412, 200, 224),  # its upper part: the plaque darkens to brass below
     ("the level's name", SUMMARY, 512, 540, 566),
+    ("the volume titles", SETTINGS, 512, 145, 235),
 ]
 
 # The button rows each layout sets in the middle of its panel.
