@@ -316,6 +316,15 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   ASSERT_TRUE(SaveText(Replace(LoadBytes(lvl), "time = 2101", "time = 2100"), lvl));
   test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelPicross, nullptr); });
   EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
+  // A Fill board's extent, stored by its level, is that level's.
+  const std::string fill = bDir + "data/lv/0-1-1.lvl", fillLvl = home.folder("65") + "/levelFill.lvl";
+  ASSERT_TRUE(SaveText(Replace(LoadBytes(fill), "scale = 1", "scale = 1\n position = 40, 40"), fill));
+  p.actStageId_Fill = p.actLevelId_Fill = 1;
+  p.levelFill = LoadLevel(fill);
+  p.Save();
+  ASSERT_TRUE(SaveText(Replace(LoadBytes(fillLvl), "position = 40, 40", "position = 80, 40"), fillLvl));
+  test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelFill, nullptr); });
+  EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
   notice = SaveNoticeRun{};
 }
 
