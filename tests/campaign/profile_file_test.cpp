@@ -240,7 +240,6 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
       {"Fill, a clue changed", nullptr, 0, -1, 0, "\"0 0 0||||\"", "\"1 0 0||||\"", nullptr, nullptr, true},
       {"a piece of the picture changed", nullptr, 0, -1, 1, "\"0|0|0\"", "\"7|0|0\"", nullptr, nullptr, true},
       {"drawn at twice the size", nullptr, 0, -1, 1, "scale = 1", "scale = 2", nullptr, nullptr, true},
-      {"another music", nullptr, 0, -1, 1, "actMusicN = 0", "actMusicN = 3", nullptr, nullptr, true},
       // A later build's keys and groups, wherever they stand.
       {"a key before the level", nullptr, 0, 5, 1, "level {", "later = 1\nlevel {", nullptr, nullptr, false, true},
       {"a key in the data", nullptr, 0, 5, 1, "time = 5", "time = 5\nlater = \"x\"", nullptr, nullptr, false, true},

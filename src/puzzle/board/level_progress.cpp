@@ -19,13 +19,14 @@ int idOf(const std::shared_ptr<TColor>& color) { return color ? color->id : -1; 
 int idOf(const std::shared_ptr<TTileData>& piece) { return piece ? piece->id : 0; }
 
 // Play changes none of these: the scale only while a won board zooms, and
-// a save writes the one read; the music is the one read or the one its
-// background gives; a position stored (a Fill board's extent) is kept.
+// a save writes the one read; a position stored (a Fill board's extent) is
+// kept. The music is not among them: a level without its own track draws
+// one of its background's.
 bool samePuzzle(const TLevel& level, const TLevel& own) {
   const bool ownPosition = own.myX != 0 || own.myY != 0;
   return level.tryb == own.tryb && level.rows == own.rows && level.cols == own.cols && level.size == own.size &&
          level.modAX == own.modAX && level.modAY == own.modAY && level.scale == own.scale &&
-         level.actMusicN == own.actMusicN && (!ownPosition || (level.myX == own.myX && level.myY == own.myY)) &&
+         (!ownPosition || (level.myX == own.myX && level.myY == own.myY)) &&
          level.backgroundUrl == own.backgroundUrl && level.maxMistakes == own.maxMistakes &&
          level.maxHintsCount == own.maxHintsCount;
 }

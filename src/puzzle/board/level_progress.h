@@ -7,7 +7,7 @@ class TLevel;
 // Whether level is a board the game's play makes of own, the board its
 // level starts as (none where no level the game knows stands: then only
 // what play gives any board is judged). The same puzzle: ruleset, size,
-// scale, placement, background, music, mistakes allowed, hint icons, the Picross
+// scale, placement, background, mistakes allowed, hint icons, the Picross
 // picture, the Fill clues and solution, a Fill cell painted or crossed
 // only in a colour of the board. Play only adds: a cell fails only as it
 // is acted on, each cell acted on rightly scores 10 at most (points come
