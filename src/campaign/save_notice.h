@@ -14,8 +14,9 @@ class TTxtFile;
 // reason for a folder moved away, line 22; a folder kept aside before a
 // save, line 29; a damaged level in progress, line 7 of the play screen's
 // texts and line 24; a board of a level an update changed, or of another
-// level, lines 8 and 9 of the play screen's texts and line 10. A failure that came before them (the settings written
-// at the first start) is told now.
+// level, lines 8 and 9 of the play screen's texts and line 10. A failure
+// that came before them (the settings written at the first start) is told
+// now.
 void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& texts);
 // The notice for a write that failed with the errno cause; it names the
 // per-user folder, where the player looks.

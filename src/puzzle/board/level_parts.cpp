@@ -20,7 +20,9 @@ constexpr const char* kDataKeys[] = {"SCALE", "SIZE", "POSITION", "SCORE", "TIME
                                      "BACKGROUND", "ACTMUSICN", "DIMS", "H1", "H2", "H3", "HINTS", "TRYB", "MODXY"};
 
 // A hint flag the reader takes and no save writes.
-bool laterFlag(const std::string& name) { return name.size() == 2 && name[0] == 'H' && name[1] >= '4' && name[1] <= '9'; }
+bool laterFlag(const std::string& name) {
+  return name.size() == 2 && name[0] == 'H' && name[1] >= '4' && name[1] <= '9';
+}
 
 // "ROW" and a row number as a save writes it: decimal, no leading zero.
 bool rowKey(const std::string& name) {
