@@ -285,19 +285,26 @@ TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
   ASSERT_TRUE(mouse.OnScreen(ours, 300, 100, sx, sy));
   const bool managed = WindowManagerRuns(XServer());
   int shown = 0;
+  bool forced = false;
+  auto giveUp = std::chrono::steady_clock::time_point::max();
   Video().afterPresent = [&] {
     // The click once the pause has shown; without a window manager nothing
-    // gives the focus to a window clicked, so the test does.
+    // gives the focus to a window clicked, so the test does. A window that
+    // never comes back is ended by the test, however slow the machine.
     if (++shown == 3) {
       mouse.MoveTo(sx, sy);
       mouse.Click(1);
       if (!managed) XSetInputFocus(x, ours, RevertToNone, CurrentTime);
+      giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     }
-    if (shown == 600) XSetInputFocus(x, ours, RevertToNone, CurrentTime);  // never back: end the pause
+    if (!forced && std::chrono::steady_clock::now() > giveUp) {
+      forced = true;
+      XSetInputFocus(x, ours, RevertToNone, CurrentTime);
+    }
   };
   pauseGame();
   Video().afterPresent = nullptr;
-  EXPECT_LT(shown, 600) << "the click did not bring the window back";
+  EXPECT_FALSE(forced) << "the click did not bring the window back";
   EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
   EXPECT_NEAR(VirtualMouseX(), 300, 1);
   EXPECT_NEAR(VirtualMouseY(), 100, 1);
