@@ -83,7 +83,11 @@ void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& file) {
   run.keptAside = readTxtData(file, 29);
   run.keptAs = readTxtData(file, 24);
   // The board's own texts say what befell it.
-  run.levelUnreadable = readTxtData(loadTxtFile(bDir + "txt/#LANG#/mainGame.txt"), 7);
+  const auto board = loadTxtFile(bDir + "txt/#LANG#/mainGame.txt");
+  run.levelUnreadable = readTxtData(board, 7);
+  run.levelChanged = readTxtData(board, 8);
+  run.otherLevel = readTxtData(board, 9);
+  run.boardKeptAs = readTxtData(board, 10);
   if (run.holding && !run.told && !run.notice.empty()) tell(run.heldCause);
 }
 
@@ -163,15 +167,32 @@ void tellNoticesOfEarlierRuns() {
   for (const std::string& text : noticesOnDisk(path)) tellOnce(text, path);
 }
 
-void levelFileDamaged(const std::string& path, const std::string& name) {
-  const std::string aside = KeepDamagedAside(path, "The damaged level file");
-  const SaveNoticeRun& run = saveNoticeRun();
+namespace {
+
+// The board at path kept aside and told: why, and where it went.
+void setBoardAside(const std::string& path, const std::string& name, const std::string& why,
+                   const std::string& keptAs, const std::string& printed) {
+  const std::string aside = KeepDamagedAside(path, "The level file");
   const std::string folder = "Profiles/" + StripDir(ExtractDir(path));
-  std::string text = Replace(Replace(Replace(run.levelUnreadable, "#NAME#", name), "#FOLDER#", folder), "#WHERE#",
+  std::string text = Replace(Replace(Replace(why, "#NAME#", name), "#FOLDER#", folder), "#WHERE#",
                              shownFolder(myDocsFolder));
-  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(run.keptAs, "#FILE#", StripDir(aside)));
-  Print("The level file " + path + " does not read whole: " + (aside.empty() ? "left as it is" : "kept as " + aside));
+  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(keptAs, "#FILE#", StripDir(aside)));
+  Print("The level file " + path + " " + printed + ": " + (aside.empty() ? "left as it is" : "kept as " + aside));
   noticeAtFrameEnd(text);
+}
+
+}  // namespace
+
+void levelFileDamaged(const std::string& path, const std::string& name) {
+  const SaveNoticeRun& run = saveNoticeRun();
+  setBoardAside(path, name, run.levelUnreadable, run.keptAs, "does not read whole");
+}
+
+void levelBoardNotTaken(const std::string& path, const std::string& name, bool changed) {
+  const SaveNoticeRun& run = saveNoticeRun();
+  setBoardAside(path, name, changed ? run.levelChanged : run.otherLevel, run.boardKeptAs,
+                changed ? "holds a board of its level as an earlier build made it"
+                        : "holds a board of another level than the player's");
 }
 
 void clearFailedSaves() { failures() = FailedSaves{}; }
