@@ -88,8 +88,8 @@ bool PlaceWindow(SDL_Window* window, int width, int height, bool full, int hertz
 // without X11.
 void WaitUntilWindowPlaced(SDL_Window* window, int width, int height, bool full);
 // Whether the window system shows the window full screen (a window
-// manager's _NET_WM_STATE); false where it cannot tell, or while the
-// window is put away (minimised or unmapped).
+// manager's _NET_WM_STATE); false where it cannot tell (no window manager
+// runs), or while the window is put away (minimised or unmapped).
 bool ReadSystemFullScreen(SDL_Window* window, bool& full);
 // Shows the mode's window, once; Flip calls it before the first present.
 void ShowModeWindow();

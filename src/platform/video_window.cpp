@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/video_internal.h"
 
@@ -27,6 +29,25 @@ bool XWindowOf(SDL_Window* window, Display*& display, Window& xwindow) {
   display = info.info.x11.display;
   xwindow = info.info.x11.window;
   return display != nullptr && xwindow != 0;
+}
+
+// A list property of 32-bit items (atoms or window ids), as Xlib gives them
+// in longs; false when it cannot be read. A property not set reads empty.
+bool ReadList(Display* display, Window xwindow, const char* name, Atom type, std::vector<unsigned long>& items) {
+  Atom got = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, xwindow, XInternAtom(display, name, False), 0, 64, False, type, &got, &format,
+                         &count, &after, &data) != Success)
+    return false;
+  items.clear();
+  if (data && got == type && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    items.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return true;
 }
 
 }  // namespace
@@ -66,26 +87,17 @@ bool ReadSystemFullScreen(SDL_Window* window, bool& full) {
   // window as it is minimised, and gives it back as it is restored.
   XWindowAttributes seen{};
   if (!XGetWindowAttributes(display, xwindow, &seen) || seen.map_state != IsViewable) return false;
-  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  // Only a window manager keeps _NET_WM_STATE: on a bare X server a
+  // full-screen window lacks it, which tells nothing of its mode.
+  std::vector<unsigned long> items;
+  if (!ReadList(display, seen.root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, items) || items.empty() ||
+      !ReadList(display, xwindow, "_NET_WM_STATE", XA_ATOM, items))
+    return false;
   const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
   const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, xwindow, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
-      Success)
-    return false;
-  full = false;
-  bool away = false;  // minimised where the manager keeps it mapped
-  if (data && type == XA_ATOM && format == 32) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-      full = full || atoms[i] == fullScreen;
-      away = away || atoms[i] == hidden;
-    }
-  }
-  if (data) XFree(data);
+  full = std::find(items.begin(), items.end(), fullScreen) != items.end();
+  // Minimised where the manager keeps it mapped.
+  const bool away = std::find(items.begin(), items.end(), hidden) != items.end();
   return !away;
 }
 

@@ -48,6 +48,13 @@ HarnessOptions Window() {
   o.height = 384;
   return o;
 }
+// A wide full screen: the design scaled by 1.40625 between bars.
+HarnessOptions Wide() {
+  HarnessOptions o;
+  o.width = 1920;
+  o.height = 1080;
+  return o;
+}
 
 // Runs a screen's loop until the frame cap stops it after frames more
 // frames; the last of them.
@@ -260,8 +267,8 @@ std::shared_ptr<TPixmap> Stage(bool storyRead) {
 }
 
 // The map of a player on the fourth Picross stage, the pointer on the second.
-std::shared_ptr<TPixmap> Map() {
-  ShellWorld world(Window());
+std::shared_ptr<TPixmap> Map(const HarnessOptions& harness = Window()) {
+  ShellWorld world(harness);
   auto player = std::make_shared<shell_test::RecordingProfile>();
   world.recProfiles->profile = player;
   levelManager = std::make_shared<TLevelManager>();
@@ -370,12 +377,9 @@ const ScreenRow kScreens[] = {
     {"story-page", [] { return Stage(false); }},
     {"stage", [] { return Stage(true); }},
     {"picross", [] { return PlayScreen().Picross(); }},
-    // Scaled by 1.40625 with bars: the panel's edge falls between pixels.
-    {"picross-1920x1080", [] {
-       HarnessOptions wide;
-       wide.width = 1920, wide.height = 1080;
-       return PlayScreen(wide).After("data/levelSM/s02-03.lvl", 80, [](test::ScriptedGame&) {});
-     }},
+    // The panel's edge falls between pixels.
+    {"picross-1920x1080",
+     [] { return PlayScreen(Wide()).After("data/levelSM/s02-03.lvl", 80, [](test::ScriptedGame&) {}); }},
     {"picross-drag", [] { return PlayScreen().Drag(); }},
     {"tutorial-tip", [] { return PlayScreen().Tip(); }},
     {"pause", [] { return PlayScreen().Paused(); }},
@@ -385,7 +389,9 @@ const ScreenRow kScreens[] = {
     {"summary", [] { return PlayScreen().Summary(); }},
     {"lose-falling", [] { return PlayScreen().Lose(140, 6); }},
     {"lose", [] { return PlayScreen().Lose(140); }},
-    {"map", Map},
+    {"map", [] { return Map(); }},
+    // Its last column, which the right frame leaves, beside the right bar.
+    {"map-1920x1080", [] { return Map(Wide()); }},
     {"intro", [] { return Scene(false, 150); }},
     {"intro-2", [] { return SceneAt(false, 14000); }},
     {"intro-3", [] { return SceneAt(false, 24000); }},

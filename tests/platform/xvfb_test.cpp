@@ -456,6 +456,10 @@ TEST(Xvfb, FullScreenShowsThePictureScaledWithBlackBars) {
     }
   EXPECT_EQ(wrong, 0);
   XDestroyImage(screen);
+  // A bare X server keeps no window's state: a full-screen window there
+  // lacks it, which must not read as asked to leave full screen.
+  bool full = false;
+  EXPECT_TRUE(WindowManagerRuns(XServer()) || !ReadSystemFullScreen(Video().window, full)) << "read as " << full;
 #endif
 }
 

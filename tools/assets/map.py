@@ -38,6 +38,10 @@ FLAG_FOOT = (6, 103)
 # The frame: left and right posts, the top beam between them; the bottom
 # beam is painted into the map, where the code draws no frame.
 FRAME_LEFT_W, FRAME_RIGHT_W, FRAME_TOP_H, FRAME_BOTTOM_H = 28, 33, 26, 18
+# The code draws the right frame ending at column 1022 (FRAME_RIGHT_EDGE - 1);
+# the top beam stops there too, and the map's last EDGE_STRIP columns carry
+# on the frame's outer wood.
+FRAME_RIGHT_EDGE, EDGE_STRIP = 1023, 16
 
 # The coast, a few pixels outside the sea polygon so that no glint lands on
 # the shore: land lies west of it (and north of its first points).
@@ -284,10 +288,14 @@ def map_picture():
         body += sc.round_tree(x, y, rnd.uniform(14, 20), rnd.choice(("#5E8C45", "#6E9A4E")), int(x * y))
     # the bottom beam of the frame, where the code draws none
     body += frame_beam_svg(0, H - FRAME_BOTTOM_H, W, FRAME_BOTTOM_H, "bottom")
-    # the right frame stops a pixel short of the edge: that column is the frame's wood
-    body += '<rect x="%d" y="0" width="8" height="%d" fill="%s"/>' % (W - 8, H, WALNUT_DARK)
     img = render_svg(svg_doc(W, H, body, defs + frame_defs()))
-    return backgrounds.finish(img, 26, vignette=0.22, grain=2.5)
+    img = backgrounds.finish(img, 26, vignette=0.22, grain=2.5)
+    # The right frame stops a pixel short of the edge: that column goes on
+    # with the frame's outer wood, unshaded, or it shows as a dark seam. The
+    # strip is a whole chroma block of the JPEG wide, so it keeps its colour.
+    img.paste(frame_piece(FRAME_RIGHT_W, H, "right").convert("RGB").crop((FRAME_RIGHT_W - 1, 0, FRAME_RIGHT_W, H))
+              .resize((EDGE_STRIP, H)), (W - EDGE_STRIP, 0))
+    return img
 
 
 def frame_defs():
@@ -401,7 +409,7 @@ def layout():
 def make_all():
     save_jpg(map_picture(), DIR + "back.jpg", 85)
     save_png(frame_piece(FRAME_LEFT_W, H, "left"), DIR + "frameLeft.png")
-    save_png(frame_piece(W - FRAME_LEFT_W, FRAME_TOP_H, "top"), DIR + "frameUp.png")
+    save_png(frame_piece(FRAME_RIGHT_EDGE - FRAME_LEFT_W, FRAME_TOP_H, "top"), DIR + "frameUp.png")
     save_png(frame_piece(FRAME_RIGHT_W, H, "right"), DIR + "frameRight.png")
     save_png(compass(), DIR + "compass.png")
     save_png(ship(), DIR + "ship.png")

@@ -33,6 +33,8 @@ def pictures(size):
             problems.append("%s%s is %d high, shorter than the map" % (DIR, name, got[1]))
     if left and up and right and left[0] + up[0] < FRAME_RIGHT_EDGE - right[0]:
         problems.append("%sframeUp.png leaves a gap before the right frame" % DIR)
+    if left and up and left[0] + up[0] > FRAME_RIGHT_EDGE:
+        problems.append("%sframeUp.png runs past the right frame's edge, a line beside it" % DIR)
     compass = size("compass.png")
     if compass and (COMPASS_AT[0] + compass[0] > DESIGN[0] or COMPASS_AT[1] + compass[1] > DESIGN[1]):
         problems.append("%scompass.png runs off the map" % DIR)
