@@ -55,6 +55,9 @@ class TProfileManager : public TEkran {
   // whose own folder another listed player has; and, named, for the players
   // past the eight the list keeps.
   std::string txtNotOffered, txtPlayersLeftOut;
+  // Told for a listed player one of whose files could not be read now: not
+  // offered this time, and nothing of hers changed.
+  std::string txtPlayerNotReadNow;
   // A damaged list file that could not be moved aside: not written over
   // in this run.
   bool listLeftAsIs = false;
@@ -104,6 +107,12 @@ class TProfileManager : public TEkran {
   // A player's file that reads as no player: moved aside and told; one
   // that cannot be moved keeps her folder hers, so it is never written over.
   void setAsideUnreadable(const std::string& id, const std::string& path);
+  // The notices of a damaged file of folder id, of a list made again from
+  // the folders, aside where the damaged file was kept ("" nowhere).
+  std::string playerUnreadableText(const std::string& id, const std::string& aside) const;
+  std::string listRebuiltText(const std::string& aside) const;
+  // The copies kept aside that earlier runs left untold (player_disk.h).
+  void tellCopiesNotYetTold();
   // Appends to profiles, in the order of ids, the players of those folders
   // that read gives (none: not offered), the folder first (when listed)
   // read before all, then the others in the order of ids, or byDate the

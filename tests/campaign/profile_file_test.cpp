@@ -278,7 +278,7 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     EXPECT_EQ(aside, damaged ? before : "") << "kept aside whole";
     const std::string told =
         "A's level in Profiles/65 of " + shownFolder(myDocsFolder) + ". Kept as " + file + ".damaged.";
-    EXPECT_EQ(messageWaiting() ? takeWaitingMessage() : "", damaged ? told : "");
+    EXPECT_EQ(messageWaiting() ? campaign_test::Answer() : "", damaged ? told : "");
   }
   // A catalogue level's board, against its own file there: its time gone back.
   campaign_test::CampaignWorld world;
@@ -291,7 +291,7 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   const std::string lvl = home.folder("65") + "/levelPicross.lvl";
   ASSERT_TRUE(SaveText(Replace(LoadBytes(lvl), "time = 2101", "time = 2100"), lvl));
   test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelPicross, nullptr); });
-  EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
+  EXPECT_TRUE(messageWaiting() && !campaign_test::Answer().empty());
   notice = SaveNoticeRun{};
 }
 

@@ -113,7 +113,7 @@ TEST(ProfileList, DamagedListsGiveASoundStart) {
     std::vector<std::string> names;
     const char* current;
     bool told;                // found again from the folders, and said so
-    bool asideTaken = false;  // every name the damaged list could go to
+    bool asideTaken = false;  // nine copies kept before: it goes beside them
   };
   const std::vector<std::string> ab{"A", "B"}, abc{"A", "B", "C"};
   const auto list = [](const std::string& count, const std::string& picked, const std::string& players) {
@@ -162,21 +162,19 @@ TEST(ProfileList, DamagedListsGiveASoundStart) {
     EXPECT_EQ(m->profile->name, c.current) << c.list;
     m->Check();  // adds nobody beside a loaded list
     EXPECT_EQ(m->profiles.size(), c.names.size()) << c.list;
-    EXPECT_EQ(messageWaiting() && takeWaitingMessage().starts_with("Found in "), c.told) << c.list;
+    EXPECT_EQ(messageWaiting() && campaign_test::Answer().starts_with("Found in "), c.told) << c.list;
     EXPECT_EQ(test::ReadFile(ProfilesListPath() + ".damaged"), !c.told ? "" : c.asideTaken ? "earlier" : c.list)
         << c.list;
+    if (c.asideTaken) {
+      EXPECT_EQ(test::ReadFile(test::KeptAsideName(ProfilesListPath(), 10)), c.list);
+    }
     test::StdoutLines([&] {
       m->saveProfiles();
       m = home.start();
     });
-    // A damaged list that could not be moved aside is never written over;
-    // any other is written whole, so no player is dropped for good.
-    if (c.asideTaken)
-      EXPECT_EQ(LoadBytes(ProfilesListPath()), c.list);
-    else
-      EXPECT_EQ(home.names(*m), c.names) << c.list;
-    EXPECT_EQ(messageWaiting(), c.asideTaken) << c.list;
-    takeWaitingMessage();
+    // Written whole, so no player is dropped for good; told once.
+    EXPECT_EQ(home.names(*m), c.names) << c.list;
+    EXPECT_FALSE(messageWaiting()) << c.list;
   }
   // A first start: Check makes the default player, saved at the next save.
   ListHome fresh;
@@ -209,8 +207,8 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"67"}));
   const std::string leftOut = "Left out: Profiles/10, Profiles/" + zoe + ".";
-  EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". Kept as profiles.dat.damaged. " + leftOut);
-  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/65 named B, read as A.");
+  EXPECT_EQ(campaign_test::Answer(), "Found in " + shownFolder(myDocsFolder) + ". Kept as profiles.dat.damaged. " + leftOut);
+  EXPECT_EQ(campaign_test::Answer(), shownFolder(ProfilesFolder()) + "/65 named B, read as A.");
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged"), std::uintmax_t{200} << 20);
   EXPECT_EQ(printed.front().find("Napotkano"), std::string::npos) << printed.front();
   test::StdoutLines([&] {
@@ -223,7 +221,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged-2"), 0u);
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged"), std::uintmax_t{200} << 20) << "kept, not replaced";
-  takeWaitingMessage();
+  campaign_test::Answer();
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(messageWaiting());
@@ -231,7 +229,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   SetAtomicWriteFaultForTests([](const std::string& step) { return step == "move"; });
   test::WriteFile(ProfilesListPath(), "\x89PNG\r\n");
   test::StdoutLines([&] { m = home.start(); });
-  EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". " + leftOut);
+  EXPECT_EQ(campaign_test::Answer(), "Found in " + shownFolder(myDocsFolder) + ". " + leftOut);
   test::StdoutLines([&] { m->saveProfiles(); });
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "\x89PNG\r\n");
 }
@@ -251,7 +249,7 @@ TEST(ProfileList, AFileDatedInTheFutureIsNotTheLastWritten) {
   std::shared_ptr<TProfileManager> m;
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(m->profile->name, "B");
-  takeWaitingMessage();
+  campaign_test::Answer();
 }
 
 // The list keeps what the players' screen holds: eight, the current one
@@ -291,7 +289,7 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
     std::string printed;
     for (auto& line : test::StdoutLines([&] { m = home.start(); })) printed += line + "\n";
     EXPECT_EQ(std::make_pair(home.names(*m), m->profile->name), std::make_pair(c.names, c.picked)) << printed;
-    EXPECT_EQ(takeWaitingMessage(), Replace(c.told, "#", shownFolder(myDocsFolder))) << printed;
+    EXPECT_EQ(campaign_test::Answer(), Replace(c.told, "#", shownFolder(myDocsFolder))) << printed;
     EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
     m->askName = [](auto, auto, int, int, auto) { return std::string("I"); };
     test::StdoutLines([&] {
@@ -300,7 +298,7 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
       m->saveProfiles();
     });
     const bool kept = !c.then.empty();
-    EXPECT_EQ(takeWaitingMessage(), kept ? "73 kept as 73.kept." : "") << printed;
+    EXPECT_EQ(campaign_test::Answer(), kept ? "73 kept as 73.kept." : "") << printed;
     EXPECT_EQ(LoadBytes(kept ? ProfilesFolder() + "/73.kept/profile.dat" : PlayerFilePath("73")), i) << printed;
     EXPECT_EQ(kept ? c.names : home.names(*home.start()), c.names) << printed;
     EXPECT_EQ(LoadBytes(PlayerFilePath("66")), b);
@@ -323,7 +321,7 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"Ada", "Bob"}));
   EXPECT_EQ(m->profile->name, "Bob");
-  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/66_111_98 named Ada, read as Bob.");
+  EXPECT_EQ(campaign_test::Answer(), shownFolder(ProfilesFolder()) + "/66_111_98 named Ada, read as Bob.");
   test::StdoutLines([&] {
     m->saveProfiles();
     m = home.start();
@@ -339,7 +337,7 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"Ada", "Bob"}));
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"ada-copy"}));
   const std::string own = ProfilesFolder() + "/65_100_97";
-  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
+  EXPECT_EQ(campaign_test::Answer(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
   // The list names only a backup of Ada's, beside her own folder, or her
   // folder alone, written again by another copy once read: what her folder
   // holds that this run did not read there is copied aside before her save,
@@ -377,13 +375,13 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
     const std::string keptAs = "65_100_97.kept" + (n > 0 ? "-" + std::to_string(n + 1) : "");
     n += kept;
     EXPECT_EQ(std::make_pair(home.names(*m), m->profile->lastSaveOk),
-              std::make_pair(std::vector<std::string>{"Ada"}, std::string(c.failing) != "mkdir"))
+              std::make_pair(std::vector<std::string>{"Ada"}, !*c.failing))
         << c.name;
     EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
               !kept ? "" : c.rewritten ? another : c.own)
         << c.name;
     EXPECT_EQ(LoadBytes(ada), !kept && c.listed == "backup" ? c.own : c.listed == "backup" ? older : mine) << c.name;
-    EXPECT_EQ(takeWaitingMessage(), !kept ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
+    EXPECT_EQ(campaign_test::Answer(), !kept ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
   }
 }
 
@@ -435,7 +433,7 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   fs::remove_all(ProfilesFolder() + "/66");
   std::shared_ptr<TProfileManager> m;
   test::StdoutLines([&] { m = gone.start(); });
-  takeWaitingMessage();
+  campaign_test::Answer();
   m->saveProfiles();
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65\"\n}\n\n");
   // Nor does the default player take the folder of one who is away; but an
@@ -465,7 +463,7 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
       m->Check();
       m->saveProfiles();
     });
-    while (messageWaiting()) told.push_back(takeWaitingMessage());
+    while (messageWaiting()) told.push_back(campaign_test::Answer());
     EXPECT_EQ(m->profile->name, row.name) << row.holds;
     EXPECT_EQ(m->unavailable.empty(), !row.away) << row.holds;
     EXPECT_EQ(test::ReadFile(folder + ".kept/profile.dat"), unlisted ? whole : "") << row.holds;
@@ -556,12 +554,12 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
   struct Run {
     std::string name, bytes;
     int whole = -1;  // what the judge must find, for a named run; -1 for a random one
-    bool nowhereToKeep = false, moveRefused = false;
+    bool nineKept = false, moveRefused = false;
   };
   std::vector<Run> runs = {
       {"emptied", "", 0},
       {"cut mid-line", cut, 0},
-      {"cut, with nowhere to keep it", cut, 0, true},
+      {"cut, with nine copies kept before", cut, 0, true},
       {"cut, with the move refused", cut, 0, false, true},
       // Its quotes hide a brace from the count: the group it opens swallows
       // the rest of her file, name aside.
@@ -616,9 +614,10 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
     for (const auto& left : FolderEntries(ExtractDir(file))) fs::remove(ExtractDir(file) + "/" + left);
     test::WriteFile(ProfilesListPath(), list);
     test::WriteFile(file, run.bytes);
-    for (int n = 1; run.nowhereToKeep && n <= 9; ++n) test::WriteFile(test::KeptAsideName(file, n), "");
+    for (int n = 1; run.nineKept && n <= 9; ++n) test::WriteFile(test::KeptAsideName(file, n), "");
     if (run.moveRefused) SetAtomicWriteFaultForTests([](const std::string& step) { return step == "move"; });
-    const bool stays = run.nowhereToKeep || run.moveRefused;
+    const bool stays = run.moveRefused;
+    const std::string aside = test::KeptAsideName(file, run.nineKept ? 10 : 1);
     test::WriteFile(judged, run.bytes);
     test::StdoutLines([&] {
       const bool readWhole = readsBackWhole(judged);
@@ -629,9 +628,9 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
       auto m = home.start();
       EXPECT_EQ(home.names(*m), readWhole ? bob : none) << run.name;
       std::vector<std::string> told;
-      while (messageWaiting()) told.push_back(takeWaitingMessage());
+      while (messageWaiting()) told.push_back(campaign_test::Answer());
       const std::string unreadable = "Bob in Profiles/66_111_98 of " + shownFolder(myDocsFolder) + "." +
-                                     (stays ? "" : " Kept as profile.dat.damaged.");
+                                     (stays ? "" : " Kept as " + StripDir(aside) + ".");
       EXPECT_EQ(std::count(told.begin(), told.end(), unreadable), readWhole ? 0 : 1) << run.name;
       EXPECT_EQ(m->folderTaken("Bob", nullptr), readWhole || stays) << run.name;
       m->saveProfiles();
@@ -643,11 +642,11 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
         EXPECT_EQ(writtenLines(*loadProfile(file)), writtenLines(*read)) << run.name;
       } else {
         EXPECT_EQ(home.names(*m), none) << run.name;
-        EXPECT_EQ(LoadBytes(stays ? file : file + ".damaged"), run.bytes) << run.name;
+        EXPECT_EQ(LoadBytes(stays ? file : aside), run.bytes) << run.name;
         EXPECT_EQ(FileType(file), stays ? 1 : 0) << run.name << ": saved over";
         EXPECT_EQ(messageWaiting(), stays) << run.name << ": told once, while the file stays where it was";
       }
-      while (messageWaiting()) takeWaitingMessage();
+      while (messageWaiting()) campaign_test::Answer();
     });
     SetAtomicWriteFaultForTests(nullptr);
   }
@@ -675,22 +674,25 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   std::string asked;
   bindDialogs({[&](const std::string& text, auto, int) { return asked = text, 1; }, nullptr});
   next->txtAreYouSure = "Delete #NAME#?";
+  test::WriteFile(ProfilesFolder() + "/90/profile.dat.damaged", "an earlier copy");
   next->goDelete();
   EXPECT_EQ(asked, "Delete Z?");  // the question names whom it deletes
   EXPECT_EQ(next->profile->name, "B");
   next->saveProfiles();
-  EXPECT_EQ(FileType(ProfilesFolder() + "/90.old/levelPicross.lvl"), 1);
+  // Her files only, beside no earlier copy; that stays where it was.
+  EXPECT_EQ(FolderEntries(ProfilesFolder() + "/90.old"), (std::vector<std::string>{"levelPicross.lvl", "profile.dat"}));
+  EXPECT_EQ(FolderEntries(ProfilesFolder() + "/90"), std::vector<std::string>{"profile.dat.damaged"});
   test::WriteFile(ProfilesListPath(), "");
   test::StdoutLines([&] { EXPECT_EQ(home.names(*home.start()), std::vector<std::string>{"B"}); });
-  takeWaitingMessage();
+  campaign_test::Answer();
   next->askName = [](auto, auto, int first, int, auto) { return std::string(first ? "" : "Z"); };
   next->goNew(nullptr);
   EXPECT_EQ(next->profile->name, "Z");
   auto third = home.start();
   EXPECT_EQ(third->profile->name, "Z");
   EXPECT_EQ(third->profile->levelPicross, nullptr);
-  // Her own doing, however often: no notice, no save refused, one copy of
-  // each folder she deleted or renamed away.
+  // Her own doing, however often: no notice, no save refused, a copy of
+  // her files of each folder she deleted or renamed away, none replaced.
   const std::string renamed[] = {"Y", "Z"};
   int n = 0;
   third->askName = [&](auto, auto, int, int edit, auto) { return edit ? renamed[n % 2] : renamed[1]; };
@@ -702,8 +704,14 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
     EXPECT_TRUE(third->profile->lastSaveOk) << n;
   }
   EXPECT_FALSE(messageWaiting());
-  EXPECT_EQ(FolderEntries(ProfilesFolder()), (std::vector<std::string>{"65.old", "66", "89.old", "90", "90.old",
-                                                                     "profiles.dat", "profiles.dat.damaged"}));
+  std::vector<std::string> entries = FolderEntries(ProfilesFolder()), copies;
+  std::copy_if(entries.begin(), entries.end(), std::back_inserter(copies),
+               [](const std::string& e) { return e.find(".old") != std::string::npos; });
+  EXPECT_EQ(entries.size() - copies.size(), 4u);  // 66, 90, the list and its damaged copy
+  // 65's; 89's of six deletes; 90's of the first delete and of six deletes
+  // and six renames away of a NEW player saved there.
+  EXPECT_EQ(copies.size(), 20u);
+  for (const auto& copy : copies) EXPECT_EQ(FileType(ProfilesFolder() + "/" + copy + "/profile.dat"), 1) << copy;
 }
 
 // A save killed before any of its file steps, then a start: every folder
@@ -776,7 +784,7 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
         onlyAside = onlyAside || (found != inPlace.end() && !found->second);
       }
       EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
-      while (messageWaiting()) takeWaitingMessage();
+      while (messageWaiting()) campaign_test::Answer();
       test::StdoutLines([&] { home.start(); });
       EXPECT_FALSE(messageWaiting()) << at << ": told once";
     }
