@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "campaign/profile_manager.h"
 #include "campaign_test_support.h"
 #include "core/dialogs.h"
+#include "core/folders.h"
 #include "core/globals.h"
 #include "campaign/save_notice.h"
 #include "formats/rcm_file.h"
@@ -714,23 +716,53 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   for (const auto& copy : copies) EXPECT_EQ(FileType(ProfilesFolder() + "/" + copy + "/profile.dat"), 1) << copy;
 }
 
-// A save killed before any of its file steps, then a start: every folder
-// the list names holds a player's file and she is offered; every player's
-// file that stood before is still on disk, in her folder or a copy aside;
-// one that stands only in a copy kept aside is told, once.
-TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
+// A start and its save, or a save, cut at each of its file steps: killed
+// there, or that step failing (EIO, a full disk), then a start. Every
+// folder the list names holds a player's file, and the players are
+// offered; every file of hers that the run had not read whole (every one,
+// for a start) still stands, in her folder or a copy kept aside; a failed
+// step keeps no copy aside that the whole run does not; a file that stands
+// only in a copy kept aside is told, once, answered.
+TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
   namespace fs = std::filesystem;
   const auto otherHand = [](const std::string& id) {
     test::WriteFile(PlayerFilePath(id), Replace(LoadBytes(PlayerFilePath(id)), "tryb = 1", "tryb = 0"));
   };
+  // A and B saved, A with a board in progress of each mode.
+  const auto withBoards = [](ListHome& h, std::initializer_list<const char*> names) {
+    auto m = h.withPlayers(names, 1);
+    test::WriteFile(h.root / "p.lvl", campaign_test::LevelText(1, 7));
+    test::WriteFile(h.root / "f.lvl", campaign_test::LevelText(0, 8));
+    m->profile->levelPicross = LoadLevel(h.root / "p.lvl");
+    m->profile->levelFill = LoadLevel(h.root / "f.lvl");
+    m->saveProfiles();
+    return m;
+  };
+  using Names = std::vector<std::string>;
   const struct {
     const char* name;
     std::function<void(ListHome&)> before;
-    std::function<void(TProfileManager&)> inRun;  // once started, before the save
-    std::vector<std::string> names, orNames = {};  // offered before the save, or once it is whole
+    std::function<void(TProfileManager&)> inRun;  // once started, before the save; none: the start is cut
+    std::vector<Names> names;                     // offered at the next start, as far as the cut run came
   } cases[] = {
+      {"a start, boards in progress, a damaged player",
+       [&](ListHome& h) {
+         withBoards(h, {"A", "B", "C"});
+         test::WriteFile(PlayerFilePath("67"), "profile {\n data {\n");
+       },
+       nullptr, {{"A", "B"}, {"B", "A"}}},  // one not read now listed after the others
       {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
-       [&](TProfileManager&) { otherHand("65"); }, {"A", "B"}},
+       [&](TProfileManager&) { otherHand("65"); }, {{"A", "B"}}},
+      {"boards of another hand beside her unread file, one where she has none",
+       [&](ListHome& h) { withBoards(h, {"A"}); },
+       [&](TProfileManager& m) {
+         for (const char* file : {"/65/levelPicross.lvl", "/65/levelFill.lvl"})
+           test::WriteFile(ProfilesFolder() + file,
+                           Replace(Replace(LoadBytes(ProfilesFolder() + file), "time = 7", "time = 9"), "time = 8",
+                                   "time = 9"));
+         m.profile->levelFill = nullptr;
+       },
+       {{"A"}}},
       {"a listed backup beside her own folder",
        [&](ListHome& h) {
          h.withPlayers({"Ada"}, 1);
@@ -738,7 +770,7 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          otherHand("65_100_97");
          test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
        },
-       [](TProfileManager&) {}, {"Ada"}},
+       [](TProfileManager&) {}, {{"Ada"}}},
       {"Y deleted, Z deleted and made anew",
        [&](ListHome& h) {
          h.withPlayers({"A", "Y", "Z"}, 3);
@@ -751,44 +783,91 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          m.goDelete();
          m.CreateNewProfile("Z");
        },
-       {"A", "Y", "Z"}, {"A", "Z"}},
+       {{"A", "Y", "Z"}, {"A", "Z"}, {"A"}}},
+      {"a win, a rename, a NEW and a switch of player", [&](ListHome& h) { withBoards(h, {"A", "B"}); },
+       [](TProfileManager& m) {
+         m.profile->levelPicross = nullptr;
+         m.profile->QUEST_GetLevelData(1, 1)->played = 1;
+         m.profiles.back()->name = "C";
+         m.CreateNewProfile("D");
+         m.profile = m.profiles.front();
+       },
+       {{"A", "B"}, {"A", "C", "D"}, {"A", "C"}, {"A", "B", "D"}}},
+  };
+  const auto herFile = [](const fs::path& path) {
+    const std::string name = path.filename().string();
+    return std::string(name, 0, name.find(kDamagedSuffix));
   };
   for (const auto& c : cases) {
-    bool cut = true;
-    for (int round = 0; cut && round < 200; ++round) {
-      ListHome home;
-      c.before(home);
-      std::shared_ptr<TProfileManager> m;
-      cut = test::KilledAtStep(
-          round,
-          [&] {
-            m = home.start();
-            c.inRun(*m);
-            fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
-          },
-          [&] { m->saveProfiles(); });
-      const std::string at = std::string(c.name) + ", step " + std::to_string(round);
-      const auto list = loadRCMFile(ProfilesListPath());
-      for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k)
-        EXPECT_EQ(FileType(PlayerFilePath(list->getString("profiles::profile" + std::to_string(k)))), 1) << at;
-      std::shared_ptr<TProfileManager> next;
-      test::StdoutLines([&] { next = home.start(); });
-      EXPECT_TRUE(home.names(*next) == c.names || home.names(*next) == c.orNames) << at;
-      std::map<std::string, bool> inPlace;  // each player file's text: whether one stands outside a copy kept aside
-      for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder()))
-        if (e.path().filename() == "profile.dat") inPlace[LoadBytes(e.path())] |= !Instr(e.path(), ".kept");
-      bool onlyAside = false;
-      for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
-        const auto found = inPlace.find(e.path().filename() == "profile.dat" ? LoadBytes(e.path()) : "");
-        EXPECT_TRUE(found != inPlace.end() || e.path().filename() != "profile.dat") << at << ": " << e.path();
-        onlyAside = onlyAside || (found != inPlace.end() && !found->second);
+    ListHome model;  // each round starts from a copy of it
+    c.before(model);
+    for (const int cause : {0, EIO, ENOSPC}) {
+      bool cut = true;
+      std::vector<std::pair<std::string, std::set<std::string>>> copiesAt;  // copies each cut run kept
+      for (int round = 0; cut && round < 300; ++round) {
+        ListHome home;
+        fs::copy(model.root / "Profiles", ProfilesFolder(), fs::copy_options::recursive);
+        std::shared_ptr<TProfileManager> m;
+        fs::create_directories(home.root / "read");
+        cut = test::CutAtStep(
+            round, cause,
+            [&] {
+              if (c.inRun) {
+                test::StdoutLines([&] { m = home.start(); });
+                fs::copy(ProfilesFolder(), home.root / "read", fs::copy_options::recursive);
+                c.inRun(*m);
+              }
+              fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
+            },
+            [&] {
+              test::StdoutLines([&] {
+                if (!c.inRun) m = home.start();
+                m->saveProfiles();
+              });
+            });
+        const std::string at = std::string(c.name) + ", cause " + std::to_string(cause) + ", step " +
+                               std::to_string(round);
+        const auto list = loadRCMFile(ProfilesListPath());
+        for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k) {
+          const std::string id = list->getString("profiles::profile" + std::to_string(k));
+          EXPECT_TRUE(FileType(PlayerFilePath(id)) == 1 || HoldsNoPlayer(ProfilesFolder() + "/" + id)) << at;
+        }
+        // Each of her files' name and text: whether one stands outside a copy kept aside.
+        std::map<std::pair<std::string, std::string>, bool> inPlace;
+        std::set<std::string> copies;
+        for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder())) {
+          const std::string path = fs::relative(e.path(), ProfilesFolder()).string();
+          const bool aside = Instr(path, ".kept") || Instr(path, kDamagedSuffix);
+          if (aside && !Instr(path, ".tmp-") && (Instr(e.path().filename().string(), ".kept") || Instr(path, kDamagedSuffix)))
+            copies.insert(path);
+          if (e.is_regular_file()) inPlace[std::make_pair(herFile(e.path()), LoadBytes(e.path()))] |= !aside;
+        }
+        copiesAt.emplace_back(at, copies);
+        std::shared_ptr<TProfileManager> next;
+        test::StdoutLines([&] { next = home.start(); });
+        const Names offered = home.names(*next);
+        EXPECT_NE(std::find(c.names.begin(), c.names.end(), offered), c.names.end())
+            << at << ": " << testing::PrintToString(offered);
+        bool onlyAside = false;
+        for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
+          const fs::path read = home.root / "read" / fs::relative(e.path(), home.root / "before");
+          const auto& files = kPlayerFiles;
+          if (std::find(std::begin(files), std::end(files), herFile(e.path())) == std::end(files) ||
+              (FileType(read) == 1 && LoadBytes(read) == LoadBytes(e.path())))
+            continue;
+          const auto found = inPlace.find(std::make_pair(herFile(e.path()), LoadBytes(e.path())));
+          EXPECT_TRUE(found != inPlace.end()) << at << ": " << e.path();
+          onlyAside = onlyAside || (found != inPlace.end() && !found->second);
+        }
+        EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
+        while (messageWaiting()) campaign_test::Answer();
+        test::StdoutLines([&] { home.start(); });
+        EXPECT_FALSE(messageWaiting()) << at << ": told once";
       }
-      EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
-      while (messageWaiting()) campaign_test::Answer();
-      test::StdoutLines([&] { home.start(); });
-      EXPECT_FALSE(messageWaiting()) << at << ": told once";
+      EXPECT_FALSE(cut) << c.name << ": the run never ended";
+      for (const auto& [at, copies] : copiesAt)
+        for (const auto& copy : copies) EXPECT_TRUE(copiesAt.back().second.count(copy)) << at << ": " << copy;
     }
-    EXPECT_FALSE(cut) << c.name << ": the save never ended";
   }
 }
 
