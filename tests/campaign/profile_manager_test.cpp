@@ -446,7 +446,10 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
     std::string holds;
     const char* name;
     bool away;
-  } rows[] = {{"", "PLAYER", false}, {"levelPicross.lvl", "PLAYER2", true}, {"profile.dat", "PLAYER", false}};
+  } rows[] = {{"", "PLAYER", false},
+              {"levelPicross.lvl", "PLAYER2", true},
+              {"levelFill.lvl", "PLAYER2", true},
+              {"profile.dat", "PLAYER", false}};
   for (const auto& row : rows) {
     ListHome away;
     away.withPlayers({"PLAYER"}, 1);
@@ -749,6 +752,12 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
        [&](ListHome& h) {
          withBoards(h, {"A", "B", "C"});
          test::WriteFile(PlayerFilePath("67"), "profile {\n data {\n");
+         // No mark of the game's, never told: random bytes, a folder, a notices file of earlier builds.
+         test::WriteFile(ProfilesFolder() + "/65.kept/profile.dat", "");
+         test::WriteFile(ProfilesFolder() + "/65.kept.untold", std::string("\x93\x07{}\xfe\n\x01", 7));
+         fs::create_directories(ProfilesFolder() + "/66/levelFill.lvl.damaged.untold");
+         test::WriteFile(ProfilesFolder() + "/66/levelFill.lvl.damaged", "");
+         test::WriteFile(ProfilesFolder() + "/notices.txt", "A notice\n");
        },
        nullptr, {{"A", "B"}, {"B", "A"}}},  // one not read now listed after the others
       {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
@@ -775,6 +784,7 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
        [&](ListHome& h) {
          h.withPlayers({"A", "Y", "Z"}, 3);
          otherHand("90");  // before the run: not as a new Z is
+         test::WriteFile(ProfilesFolder() + "/89.old/profile.dat", "made by hand");
        },
        [](TProfileManager& m) {
          bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
@@ -814,7 +824,8 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
             [&] {
               if (c.inRun) {
                 test::StdoutLines([&] { m = home.start(); });
-                fs::copy(ProfilesFolder(), home.root / "read", fs::copy_options::recursive);
+                for (const auto& player : m->profiles)
+                  fs::copy(ProfilesFolder() + "/" + player->savedId, home.root / ("read/" + player->savedId));
                 c.inRun(*m);
               }
               fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
@@ -852,7 +863,7 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
         for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
           const fs::path read = home.root / "read" / fs::relative(e.path(), home.root / "before");
           const auto& files = kPlayerFiles;
-          if (std::find(std::begin(files), std::end(files), herFile(e.path())) == std::end(files) ||
+          if (!e.is_regular_file() || std::find(std::begin(files), std::end(files), herFile(e.path())) == std::end(files) ||
               (FileType(read) == 1 && LoadBytes(read) == LoadBytes(e.path())))
             continue;
           const auto found = inPlace.find(std::make_pair(herFile(e.path()), LoadBytes(e.path())));
