@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <map>
-#include <system_error>
 
 #include "campaign/profile.h"
 #include "core/dialogs.h"
@@ -101,9 +99,6 @@ bool MoveFilesAside(const std::string& folder, const std::string& copy, const st
       if (!MoveAside(folder + "/" + name, copy + "/" + name)) return false;
       runsFiles()[folder + "/" + name] = std::nullopt;
     }
-  // Emptied, it goes too; holding anything, it stays.
-  std::error_code error;
-  if (!FileStepFails("remove")) std::filesystem::remove(folder, error);
   return true;
 }
 

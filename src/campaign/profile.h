@@ -120,8 +120,9 @@ class TProfile {
   // The player's folder and files. Save writes the folder named by the
   // current name; every file goes through the atomic write, "profile.dat"
   // before the level files, each level file stamped with its mode's position
-  // (Load leaves out a level file of another position). A failure is
-  // reported, told to the player once a run, and leaves the old files whole.
+  // (Load leaves out a level file of another position); what it replaces
+  // is as player_disk.h's rule allows. A failure is reported, told to the
+  // player once a run, and leaves the old files whole.
   virtual int _Save_Data(TRCMFile& file);
   virtual int _Save_Stages_Picross(TRCMFile& file);
   virtual int _Save_Stages_Fill(TRCMFile& file);

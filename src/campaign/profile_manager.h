@@ -90,17 +90,18 @@ class TProfileManager : public TEkran {
   // The player of folder id, named by the folder when it gives a name (a
   // file copied from another player's folder is this folder's player);
   // none when her files cannot be read now, and then a folder that stands
-  // there, not empty, keeps her listed (unavailable). A file that reads as
-  // no player, or not whole (TProfile::fileBroken), is set aside.
+  // there, not empty, keeps her listed (unavailable), told when a read
+  // failed. A file read whole that reads as no player, or not whole
+  // (TProfile::fileBroken), is set aside.
   std::shared_ptr<TProfile> readPlayer(const std::string& id, const std::string& listed);
   // Every player whose folder is found, the one whose file was written last
   // made current; a damaged list file is moved aside first and the player
   // told.
   void findPlayersAgain(bool damaged);
-  // The folders of players this run read or saved. One that no listed
-  // player has any longer (deleted, renamed) is moved aside whole (id.old,
-  // its one copy) once a list that no longer names it is written, so that
-  // it no longer reads as a player, also when a list is made again from the
+  // The folders of players this run read or saved. The files of one that
+  // no listed player has any longer (deleted, renamed) are moved to a free
+  // id.old once a list that no longer names it is written, so that it no
+  // longer reads as a player, also when a list is made again from the
   // folders.
   std::set<std::string> readFolders;
   void keepLeftFoldersAside();

@@ -712,7 +712,8 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   std::vector<std::string> entries = FolderEntries(ProfilesFolder()), copies;
   std::copy_if(entries.begin(), entries.end(), std::back_inserter(copies),
                [](const std::string& e) { return e.find(".old") != std::string::npos; });
-  EXPECT_EQ(entries.size() - copies.size(), 4u);  // 66, 90, the list and its damaged copy
+  // 66 and 90; 65 and 89, emptied; the list and its damaged copy.
+  EXPECT_EQ(entries.size() - copies.size(), 6u);
   // 65's; 89's of six deletes; 90's of the first delete and of six deletes
   // and six renames away of a NEW player saved there.
   EXPECT_EQ(copies.size(), 20u);
