@@ -2,6 +2,7 @@
 // the targets build and run their seeds without libFuzzer.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
       ++count;
     }
   }
+  // The run is whole: a target that ended the process at an earlier seed
+  // leaves this file for ctest's entry to fail on (tests/tools/ran_to_end.sh).
+  if (const char* whole = std::getenv("TEST_PREMATURE_EXIT_FILE")) std::remove(whole);
   std::printf("ran %d inputs\n", count);
   return count > 0 ? 0 : 1;
 }

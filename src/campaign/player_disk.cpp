@@ -17,19 +17,27 @@ namespace sorvanta {
 namespace {
 
 constexpr char kMarkSuffix[] = ".untold";
-// What a mark holds; anything else standing there is no mark of the game's.
-constexpr char kMark[] = "This copy is not yet told to the player.\n";
 
 std::string markOf(const std::string& copy) { return copy + kMarkSuffix; }
 
-bool isMark(const std::string& path) {
-  const auto size = FileSize(path);
-  if (!size || *size != sizeof(kMark) - 1) return false;
-  const FileRead read = ReadWhole(path);
-  return read.text == kMark;
+// What a mark holds, by why its copy was kept; anything else standing
+// there is no mark of the game's.
+std::string markText(KeptFor why) {
+  static const char* const kWhy[] = {"another hand's files", "damaged", "its level changed", "another level's"};
+  return std::string("This copy is not yet told to the player: ") + kWhy[static_cast<int>(why)] + ".\n";
 }
 
-bool marked(const std::string& copy) { return SaveText(kMark, markOf(copy)); }
+// Why the copy of the mark at path was kept; none when it is no mark.
+std::optional<KeptFor> markAt(const std::string& path) {
+  const auto size = FileSize(path);
+  if (!size || *size > 128) return std::nullopt;
+  const FileRead read = ReadWhole(path);
+  for (const KeptFor why : {KeptFor::otherHand, KeptFor::damage, KeptFor::changedLevel, KeptFor::otherLevel})
+    if (read.text == markText(why)) return why;
+  return std::nullopt;
+}
+
+bool marked(const std::string& copy, KeptFor why) { return SaveText(markText(why), markOf(copy)); }
 
 std::map<std::string, std::optional<std::string>>& runsFiles() {
   static std::map<std::string, std::optional<std::string>> files;
@@ -74,9 +82,9 @@ std::string FreeCopyName(const std::string& path, const char* suffix) {
   return copy;
 }
 
-std::string KeepDamagedFile(const std::string& path) {
+std::string KeepDamagedFile(const std::string& path, KeptFor why) {
   const std::string copy = FreeCopyName(path, kDamagedSuffix);
-  if (!marked(copy)) return "";
+  if (!marked(copy, why)) return "";
   if (MoveAside(path, copy)) return copy;
   const int cause = errno;
   RemoveFile(markOf(copy));  // a mark of this run, of no copy
@@ -86,7 +94,7 @@ std::string KeepDamagedFile(const std::string& path) {
 
 bool CopyFilesAside(const std::string& folder, const std::string& copy, const std::vector<std::string>& names,
                     bool mark) {
-  if ((mark && !marked(copy)) || !CreateDir(copy)) return false;
+  if ((mark && !marked(copy, KeptFor::otherHand)) || !CreateDir(copy)) return false;
   for (const auto& name : names)
     if (FileType(folder + "/" + name) == 1 && !CopyFileWhole(folder + "/" + name, copy + "/" + name)) return false;
   return true;
@@ -104,19 +112,19 @@ bool MoveFilesAside(const std::string& folder, const std::string& copy, const st
 
 void TellCopy(const std::string& copy, const std::string& text) {
   tellPlayerAtFrameEnd(text, [copy] {
-    if (isMark(markOf(copy))) RemoveFile(markOf(copy));
+    if (markAt(markOf(copy))) RemoveFile(markOf(copy));
   });
 }
 
-std::vector<std::string> CopiesNotYetTold() {
-  std::vector<std::string> found;
+std::vector<UntoldCopy> CopiesNotYetTold() {
+  std::vector<UntoldCopy> found;
   const auto look = [&](const std::string& folder) {
     for (const auto& entry : FolderEntries(folder)) {
       if (found.size() == kMaxCopiesToldAtStart) return;
       const size_t at = entry.size() - std::min(entry.size(), sizeof(kMarkSuffix) - 1);
       if (entry.compare(at, std::string::npos, kMarkSuffix) != 0) continue;
       const std::string copy = folder + "/" + entry.substr(0, at);
-      if (SomethingAt(copy) && isMark(folder + "/" + entry)) found.push_back(copy);
+      if (const auto why = markAt(folder + "/" + entry); why && SomethingAt(copy)) found.push_back({copy, *why});
     }
   };
   const std::string profiles = ProfilesFolder();

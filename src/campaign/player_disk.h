@@ -41,13 +41,16 @@ bool AsThisRunLeftIt(const std::string& path, const FileRead& read);
 // Forgets every file, as a run starts.
 void ForgetEarlierRunsFiles();
 
+// Why a copy was kept, as its mark says: the notice it owes.
+enum class KeptFor { otherHand, damage, changedLevel, otherLevel };
+
 // The first of path + suffix, -2, -3 and on, where neither a copy nor a mark stands.
 std::string FreeCopyName(const std::string& path, const char* suffix);
 // Moves the damaged file at path aside as a free <path>.damaged, marked;
 // the copy's path, or "" (errno the cause) when it stays where it is.
-std::string KeepDamagedFile(const std::string& path);
+std::string KeepDamagedFile(const std::string& path, KeptFor why = KeptFor::damage);
 // Copies what folder holds of names into a new folder copy, marked first
-// when marked; false (errno the cause) when it could not be made whole.
+// as another hand's when marked; false (errno the cause) when it could not be made whole.
 bool CopyFilesAside(const std::string& folder, const std::string& copy, const std::vector<std::string>& names,
                     bool marked);
 // Moves what folder holds of names into a new folder copy (unmarked).
@@ -56,7 +59,11 @@ bool MoveFilesAside(const std::string& folder, const std::string& copy, const st
 void TellCopy(const std::string& copy, const std::string& text);
 // Every marked copy in the players' folder and in each player's folder, as
 // many as one start tells (kMaxCopiesToldAtStart); the rest wait.
-std::vector<std::string> CopiesNotYetTold();
+struct UntoldCopy {
+  std::string path;
+  KeptFor why;
+};
+std::vector<UntoldCopy> CopiesNotYetTold();
 inline constexpr size_t kMaxCopiesToldAtStart = 16;
 
 }  // namespace sorvanta

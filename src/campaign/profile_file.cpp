@@ -24,6 +24,7 @@
 #include "platform/system.h"
 #include "puzzle/board/level.h"
 #include "puzzle/board/level_file.h"
+#include "puzzle/board/level_parts.h"
 #include "puzzle/board/level_progress.h"
 #include "puzzle/tutorial/tutorial_tip.h"
 
@@ -106,6 +107,7 @@ std::string levelFileText(const std::shared_ptr<TLevel>& level, const TProfile::
   level->_SAVE_Tiles(*file);
   file->setFloat(kStampStage, static_cast<float>(at.stage));
   file->setFloat(kStampLevel, static_cast<float>(at.level));
+  WriteUnknownLevelParts(*level, *file);
   return file->toText();
 }
 
@@ -134,10 +136,12 @@ std::shared_ptr<TLevel> ownLevel(int mode, const TProfile::Position& at) {
 
 // The level in progress of a mode's file, when it was saved at the position
 // the profile names; a file of an older build has no position and is taken.
-// One that does not read whole, or holds a board the game's play does not
-// make of that position's level, is kept aside and told (player: her name):
-// played as it reads, its marks would be saved over with fewer, or it
-// would play on with values no play gave.
+// One of another position (a kill between the writes of a save: she goes on
+// where "profile.dat" stands), one that does not read whole, or holds a
+// board the game's play does not make of that position's level (told as a
+// level an update changed when play makes it of some level), is kept aside
+// and told (player: her name): played as it reads, its marks would be saved
+// over with fewer, or it would play on with values no play gave.
 std::shared_ptr<TLevel> loadLevelFile(const std::shared_ptr<TRCMFile>& file, const std::string& path, int mode,
                                       const TProfile::Position& at, const std::string& player) {
   if (const auto stamp = file->getGroup({"level", "campaign", ""})) {
@@ -147,14 +151,18 @@ std::shared_ptr<TLevel> loadLevelFile(const std::shared_ptr<TRCMFile>& file, con
       return nullptr;
     }
     if (readInt(*file, kStampStage) != at.stage || readInt(*file, kStampLevel) != at.level) {
-      Print("Level file " + path + " belongs to another position than the profile's, left out");
+      levelBoardNotTaken(path, player, false);
       return nullptr;
     }
   }
   auto level = LoadLevel(*file, path);
   const auto own = ownLevel(mode, at);
-  if (LevelReadsWhole(*level, *file) && LevelPlayedFrom(*level, own.get())) return level;
-  levelFileDamaged(path, player);
+  const bool whole = LevelReadsWhole(*level, *file);
+  if (whole && LevelPlayedFrom(*level, own.get())) return level;
+  if (whole && own && LevelOfAnotherMake(*level, *own))
+    levelBoardNotTaken(path, player, true);
+  else
+    levelFileDamaged(path, player);
   return nullptr;
 }
 

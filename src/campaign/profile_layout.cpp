@@ -228,17 +228,8 @@ void WriteUnknownParts(const TProfile& player, TRCMFile& file) {
       at.push_back("stage" + std::to_string(std::distance(list.begin(), record) + 1));
     }
     at.emplace_back();  // the group is named by all pieces but the last
-    const auto group = file.getGroup(at);
-    if (!group) continue;
-    // Parts go back in the order read, each at its place when the parts of
-    // her fields stand as a save writes them.
-    const auto put = [&part](auto& list, const auto& kept) {
-      list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(part.place, list.size())), kept);
-    };
-    if (part.entry)
-      put(group->_listaWpisow, part.entry);
-    else
-      put(group->_listaGrup, part.group);
+    // Each at its place when the parts of her fields stand as a save writes them.
+    if (const auto group = file.getGroup(at)) group->putBack(part.entry, part.group, part.place);
   }
 }
 

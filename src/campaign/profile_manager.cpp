@@ -257,21 +257,18 @@ void TProfileManager::setAsideUnreadable(const std::string& id, const std::strin
 
 void TProfileManager::tellCopiesNotYetTold() {
   const std::string profiles = ProfilesFolder();
-  for (const std::string& copy : CopiesNotYetTold()) {
+  for (const auto& [copy, why] : CopiesNotYetTold()) {
     const std::string folder = ExtractDir(copy), name = StripDir(copy);
-    const auto cut = [&](const char* suffix) { return name.substr(0, name.find(suffix)); };
+    const std::string of = name.substr(0, name.find(why == KeptFor::otherHand ? kKeptSuffix : kDamagedSuffix));
     std::string text;
-    if (folder != profiles) {
-      const std::string id = StripDir(folder), player = NameFromId(id);
-      if (cut(kDamagedSuffix) == kPlayerFiles[0])
-        text = playerUnreadableText(id, copy);
-      else
-        text = levelDamagedText(folder + "/" + cut(kDamagedSuffix), player, copy);
-    } else if (cut(kDamagedSuffix) == StripDir(ProfilesListPath())) {
-      text = listRebuiltText(copy);
-    } else if (name.find(kKeptSuffix) != std::string::npos) {
-      text = keptAsideText(NameFromId(cut(kKeptSuffix)), profiles + "/" + cut(kKeptSuffix), copy);
-    }
+    if (why == KeptFor::otherHand)
+      text = keptAsideText(NameFromId(of), profiles + "/" + of, copy);
+    else if (folder == profiles)
+      text = of == StripDir(ProfilesListPath()) ? listRebuiltText(copy) : "";
+    else if (of == kPlayerFiles[0])
+      text = playerUnreadableText(StripDir(folder), copy);
+    else
+      text = levelBoardText(folder + "/" + of, NameFromId(StripDir(folder)), why, copy);
     TellCopy(copy, text);
   }
 }

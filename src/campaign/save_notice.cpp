@@ -84,7 +84,11 @@ void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& file) {
   run.keptAside = readTxtData(file, 29);
   run.keptAs = readTxtData(file, 24);
   // The board's own texts say what befell it.
-  run.levelUnreadable = readTxtData(loadTxtFile(bDir + "txt/#LANG#/mainGame.txt"), 7);
+  const auto board = loadTxtFile(bDir + "txt/#LANG#/mainGame.txt");
+  run.levelUnreadable = readTxtData(board, 7);
+  run.levelChanged = readTxtData(board, 8);
+  run.otherLevel = readTxtData(board, 9);
+  run.boardKeptAs = readTxtData(board, 10);
   if (run.holding && !run.told && !run.notice.empty()) tell(run.heldCause);
 }
 
@@ -121,23 +125,42 @@ void tellKeptAside(const std::string& name, const std::string& folder, const std
   TellCopy(aside, keptAsideText(name, folder, aside));
 }
 
-std::string levelDamagedText(const std::string& path, const std::string& name, const std::string& aside) {
+std::string levelBoardText(const std::string& path, const std::string& name, KeptFor why, const std::string& aside) {
   const SaveNoticeRun& run = saveNoticeRun();
+  const std::string& told = why == KeptFor::changedLevel ? run.levelChanged
+                            : why == KeptFor::otherLevel ? run.otherLevel
+                                                         : run.levelUnreadable;
   const std::string folder = "Profiles/" + StripDir(ExtractDir(path));
-  std::string text = Replace(Replace(Replace(run.levelUnreadable, "#NAME#", name), "#FOLDER#", folder), "#WHERE#",
-                             shownFolder(myDocsFolder));
-  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(run.keptAs, "#FILE#", StripDir(aside)));
+  std::string text =
+      Replace(Replace(Replace(told, "#NAME#", name), "#FOLDER#", folder), "#WHERE#", shownFolder(myDocsFolder));
+  const std::string& keptAs = why == KeptFor::damage ? run.keptAs : run.boardKeptAs;
+  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(keptAs, "#FILE#", StripDir(aside)));
   return text;
 }
 
-void levelFileDamaged(const std::string& path, const std::string& name) {
-  const std::string aside = KeepDamagedFile(path);
-  Print("The level file " + path + " does not read whole: " + (aside.empty() ? "left as it is" : "kept as " + aside));
-  const std::string text = levelDamagedText(path, name, aside);
+namespace {
+
+// The board at path kept aside and told: why, and where it went.
+void setBoardAside(const std::string& path, const std::string& name, KeptFor why, const std::string& printed) {
+  const std::string aside = KeepDamagedFile(path, why);
+  Print("The level file " + path + " " + printed + ": " + (aside.empty() ? "left as it is" : "kept as " + aside));
+  const std::string text = levelBoardText(path, name, why, aside);
   if (!aside.empty()) return TellCopy(aside, text);
-  // Not read as hers: her next save keeps it aside first.
+  // Not taken as hers: her next save keeps it aside first.
   ForgetFile(path);
   noticeAtFrameEnd(text);
+}
+
+}  // namespace
+
+void levelFileDamaged(const std::string& path, const std::string& name) {
+  setBoardAside(path, name, KeptFor::damage, "does not read whole");
+}
+
+void levelBoardNotTaken(const std::string& path, const std::string& name, bool changed) {
+  setBoardAside(path, name, changed ? KeptFor::changedLevel : KeptFor::otherLevel,
+                changed ? "holds a board of its level as an earlier build made it"
+                        : "holds a board of another level than the player's");
 }
 
 void clearFailedSaves() { failures() = FailedSaves{}; }

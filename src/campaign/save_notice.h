@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "campaign/player_disk.h"
+
 namespace sorvanta {
 
 class TTxtFile;
@@ -13,8 +15,10 @@ class TTxtFile;
 // texts; the question at quitting and its answers, lines 19 to 21; the
 // reason for a folder moved away, line 22; a folder kept aside before a
 // save, line 29; a damaged level in progress, line 7 of the play screen's
-// texts and line 24. A failure that came before them (the settings written
-// at the first start) is told now.
+// texts and line 24; a board of a level an update changed, or of another
+// level, lines 8 and 9 of the play screen's texts and line 10. A failure
+// that came before them (the settings written at the first start) is told
+// now.
 void loadSaveNoticeTexts(const std::shared_ptr<TTxtFile>& texts);
 // The notice for a write that failed with the errno cause; it names the
 // per-user folder, where the player looks.
@@ -28,7 +32,7 @@ void playerSaveFailed(int cause, const std::string& what = "");
 // starts from the defaults.
 struct SaveNoticeRun {
   std::string notice, full, forbidden, readOnly, inTheWay, other, atQuit, tryAgain, quitAnyway, moved, keptAside;
-  std::string levelUnreadable, keptAs;
+  std::string levelUnreadable, keptAs, levelChanged, otherLevel, boardKeptAs;
   bool told = false;
   bool holding = false;
   int heldCause = 0;
@@ -50,7 +54,12 @@ std::string shownFolder(const std::string& folder);
 // kept aside as a damaged player's file is, and told at the end of the
 // frame; the level starts afresh. Its notice, aside where it was kept.
 void levelFileDamaged(const std::string& path, const std::string& name);
-std::string levelDamagedText(const std::string& path, const std::string& name, const std::string& aside);
+// The same for a board that reads whole but is not taken: one of its level
+// as an earlier build made it (changed), or of another level than the one
+// the player is at (a kill between the writes of her save).
+void levelBoardNotTaken(const std::string& path, const std::string& name, bool changed);
+// Their notices, aside where the board was kept ("" nowhere).
+std::string levelBoardText(const std::string& path, const std::string& name, KeptFor why, const std::string& aside);
 
 // The saves that failed since clearFailedSaves: the first one's cause, and
 // what each could not write.

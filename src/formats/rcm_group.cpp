@@ -1,6 +1,7 @@
 #include "formats/rcm_group.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/strings.h"
 #include "platform/system.h"
@@ -126,6 +127,17 @@ std::shared_ptr<TRCMEntry> TRCMGroup::getEntry(const std::string& name) const {
   for (const auto& entry : _listaWpisow)
     if (entry && Upper(entry->_id) == wanted) return entry;
   return nullptr;
+}
+
+void TRCMGroup::putBack(const std::shared_ptr<TRCMEntry>& entry, const std::shared_ptr<TRCMGroup>& group,
+                        size_t place) {
+  const auto put = [place](auto& list, const auto& part) {
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(place, list.size())), part);
+  };
+  if (entry)
+    put(_listaWpisow, entry);
+  else if (group)
+    put(_listaGrup, group);
 }
 
 int TRCMGroup::setStringEntry(const std::string& key, const std::string& value, int index) {

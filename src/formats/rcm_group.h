@@ -35,6 +35,10 @@ class TRCMGroup {
 
   std::shared_ptr<TRCMGroup> getGroup(const std::string& name) const;
   std::shared_ptr<TRCMEntry> getEntry(const std::string& name) const;
+  // Puts an entry, or a group, read from a file back at its place among
+  // those of its kind, or last where fewer stand: read parts put back in
+  // the order read each stand where they stood.
+  void putBack(const std::shared_ptr<TRCMEntry>& entry, const std::shared_ptr<TRCMGroup>& group, size_t place);
 
   // Sets value at index of the entry key, creating a string (number) entry
   // when there is none; an existing entry keeps its type.

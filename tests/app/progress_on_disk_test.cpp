@@ -172,12 +172,16 @@ TEST(ProgressOnDisk, AWinAndWhatItUnlocksOrEndsAreWrittenBeforeTheNextScreen) {
       EXPECT_EQ(inProgress, nullptr);
     }
     // Killed between "profile.dat" and the level file: the won board left
-    // beside the new position is not taken for the next level's.
+    // beside the new position is not taken for the next level's, and is
+    // kept aside whole and told.
     test::WriteFile(on.levelFile(), wonLevelFile);
     saved = OnDisk(p);
     saved->tryb = c.tryb;
     EXPECT_EQ(saved->position().inProgress, nullptr);
     EXPECT_NE(saved->GetActScreen(), kStateMainGame);
+    EXPECT_EQ(LoadBytes(on.levelFile() + ".damaged"), wonLevelFile);
+    EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
+    std::filesystem::remove(on.levelFile() + ".damaged");
   }
 }
 
@@ -307,7 +311,7 @@ TEST(ProgressOnDisk, ASaveThatFailsAsTheGameQuitsIsToldAndEndsWithAFailure) {
     ::testing::internal::CaptureStderr();
     bool playedOn = false;
     const int status = test::EndStatus([&] {
-      quitOrPlayOn(0);
+      playerQuits();  // the window's close, as a frame hears it
       playedOn = true;
     });
     const std::string err = ::testing::internal::GetCapturedStderr();

@@ -192,10 +192,12 @@ TEST(ProfileFile, LevelFileGoesWhenNoLevelIsInProgress) {
 }
 
 // A level file goes with the position "profile.dat" names: one saved at
-// another position (a kill between the two writes) is left out, one of an
-// older build, which names none, is taken. One that does not read whole, in
-// either mode, is kept aside and told; an edit read to the same values is
-// no damage.
+// another position (a kill between the two writes) is kept aside and told,
+// one of an older build, which names none, is taken. One that does not read
+// whole, in either mode, is kept aside and told; one of another puzzle, as
+// its level was before an update, is told as that; an edit read to the same
+// values is no damage, and a later build's keys are saved back where they
+// stood.
 TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   struct Row {
     const char* name;
@@ -207,6 +209,8 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     const char* to = nullptr;    // without to, cut in half
     const char* from2 = nullptr;  // and from2 by to2
     const char* to2 = nullptr;
+    bool changed = false;    // told as a level an update changed
+    bool savedBack = false;  // saved again as read
   };
   const Row rows[] = {
       {"saved at another level", "level::campaign::level", 3, -1},
@@ -225,13 +229,23 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
       {"mistakes without a cell failed", nullptr, 0, -1, 1, "mistakes = 0", "mistakes = 4"},
       {"points without a cell acted on", nullptr, 0, -1, 1, "score = 0", "score = 10"},
       {"time gone back", nullptr, 0, -1, 1, "time = 5", "time = 4"},
-      {"other mistakes allowed", nullptr, 0, -1, 1, "maxMistakes = 5", "maxMistakes = 3"},
       {"a cell failed, not acted on", nullptr, 0, -1, 1, "\"0|0|0\"", "\"0|0|1\""},
       {"a cell failed, its rock still flying", nullptr, 0, 5, 1, "\"0|0|0\"", "\"0|1|1\""},
-      {"Fill, another background", nullptr, 0, -1, 0, "background_1", "background_2"},
-      {"Fill, a clue changed", nullptr, 0, -1, 0, "\"0 0 0||||\"", "\"1 0 0||||\""},
       {"Fill, painted in a colour not of the board", nullptr, 0, -1, 0, "\"0 0 0||||\"", "\"0 0 0|||3|\""},
-      {"a piece of the picture changed", nullptr, 0, -1, 1, "\"0|0|0\"", "\"7|0|0\""},
+      {"a hint flag no save writes", nullptr, 0, -1, 1, "h1 = 0", "h1 = 0\nh4 = 0"},
+      {"a value twice", nullptr, 0, -1, 1, "time = 5", "time = 5\ntime = 5"},
+      // Another puzzle: its level as an update found it.
+      {"other mistakes allowed", nullptr, 0, -1, 1, "maxMistakes = 5", "maxMistakes = 3", nullptr, nullptr, true},
+      {"Fill, another background", nullptr, 0, -1, 0, "background_1", "background_2", nullptr, nullptr, true},
+      {"Fill, a clue changed", nullptr, 0, -1, 0, "\"0 0 0||||\"", "\"1 0 0||||\"", nullptr, nullptr, true},
+      {"a piece of the picture changed", nullptr, 0, -1, 1, "\"0|0|0\"", "\"7|0|0\"", nullptr, nullptr, true},
+      {"drawn at twice the size", nullptr, 0, -1, 1, "scale = 1", "scale = 2", nullptr, nullptr, true},
+      // A later build's keys and groups, wherever they stand.
+      {"a key before the level", nullptr, 0, 5, 1, "level {", "later = 1\nlevel {", nullptr, nullptr, false, true},
+      {"a key in the data", nullptr, 0, 5, 1, "time = 5", "time = 5\nlater = \"x\"", nullptr, nullptr, false, true},
+      {"a group and a key in the level", nullptr, 0, 5, 1, "\tcampaign {", "\tlater {\n\t\tx = 1\n\t}\n\n\tcampaign {",
+       "level {\n", "level {\n\tlater = 2\n", false, true},
+      {"a key among the rows", nullptr, 0, 5, 1, "row0 =", "later = 1\nrow0 =", nullptr, nullptr, false, true},
       {"a cell acted on rightly, with its points", nullptr, 0, 5, 1, "\"0|0|0\"", "\"0|1|0\"", "score = 0", "score = 10"},
       {"points not in tens", nullptr, 0, -1, 1, "\"0|0|0\"", "\"0|1|0\"", "score = 0", "score = 5"},
   };
@@ -243,6 +257,9 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   SaveNoticeRun& notice = saveNoticeRun();
   notice.levelUnreadable = "#NAME#'s level in #FOLDER# of #WHERE#.";
   notice.keptAs = "Kept as #FILE#.";
+  notice.levelChanged = "#NAME#'s level, changed, in #FOLDER# of #WHERE#.";
+  notice.otherLevel = "Another level than #NAME#'s in #FOLDER# of #WHERE#.";
+  notice.boardKeptAs = "The board kept as #FILE#.";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Home home;
@@ -273,12 +290,18 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     std::shared_ptr<TProfile> q;
     test::StdoutLines([&] { q = loadProfile(home.folder("65") + "/profile.dat"); });
     EXPECT_EQ(Marker(row.mode == 1 ? q->levelPicross : q->levelFill), row.loaded);
-    const bool damaged = row.from && row.loaded < 0;
+    const bool notTaken = row.loaded < 0;
     const std::string aside = FileType(lvl + ".damaged") == 1 ? LoadBytes(lvl + ".damaged") : "";
-    EXPECT_EQ(aside, damaged ? before : "") << "kept aside whole";
-    const std::string told =
-        "A's level in Profiles/65 of " + shownFolder(myDocsFolder) + ". Kept as " + file + ".damaged.";
-    EXPECT_EQ(messageWaiting() ? campaign_test::Answer() : "", damaged ? told : "");
+    EXPECT_EQ(aside, notTaken ? before : "") << "kept aside whole";
+    const std::string why = row.stamp ? "Another level than A's" : row.changed ? "A's level, changed," : "A's level";
+    const std::string kept = row.from && !row.changed ? "Kept as " : "The board kept as ";
+    const std::string told = why + " in Profiles/65 of " + shownFolder(myDocsFolder) + ". " + kept + file + ".damaged.";
+    EXPECT_EQ(messageWaiting() ? campaign_test::Answer() : "", notTaken ? told : "");
+    if (row.savedBack) {
+      test::StdoutLines([&] { q->Save(); });
+      test::WriteFile(home.root / "read.lvl", before);
+      EXPECT_EQ(LoadBytes(lvl), loadRCMFile(home.root / "read.lvl")->toText());
+    }
   }
   // A catalogue level's board, against its own file there: its time gone back.
   campaign_test::CampaignWorld world;
@@ -291,6 +314,15 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   const std::string lvl = home.folder("65") + "/levelPicross.lvl";
   ASSERT_TRUE(SaveText(Replace(LoadBytes(lvl), "time = 2101", "time = 2100"), lvl));
   test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelPicross, nullptr); });
+  EXPECT_TRUE(messageWaiting() && !campaign_test::Answer().empty());
+  // A Fill board's extent, stored by its level, is that level's.
+  const std::string fill = bDir + "data/lv/0-1-1.lvl", fillLvl = home.folder("65") + "/levelFill.lvl";
+  ASSERT_TRUE(SaveText(Replace(LoadBytes(fill), "scale = 1", "scale = 1\n position = 40, 40"), fill));
+  p.actStageId_Fill = p.actLevelId_Fill = 1;
+  p.levelFill = LoadLevel(fill);
+  p.Save();
+  ASSERT_TRUE(SaveText(Replace(LoadBytes(fillLvl), "position = 40, 40", "position = 80, 40"), fillLvl));
+  test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelFill, nullptr); });
   EXPECT_TRUE(messageWaiting() && !campaign_test::Answer().empty());
   notice = SaveNoticeRun{};
 }

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/shell_test_support.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/read_back.h"
 #include "platform/video.h"
+#include "platform/video_backend.h"
 
 namespace sorvanta {
 namespace {
@@ -237,6 +243,24 @@ TEST(DisplayPixels, DrawingOutsideTheDesignAreaIsClippedToIt) {
   h.Frame();
   EXPECT_NEAR(AspectMouseX(), 0, 1e-3);
   EXPECT_NEAR(AspectMouseY(), 384, 1e-3);
+
+  // An image from a start between pixels to the area's edge covers its last
+  // column, drawn by SDL's own software renderer (where our compositor cannot
+  // take the window's pixels) as by our compositor.
+  auto white = CreatePixmap(1023, 8);
+  std::fill(white->data(), white->row(white->height()), std::uint8_t{255});
+  const auto bar = LoadImage(white, 0);
+  for (const bool ours : {false, true}) {
+    SetSoftCanvasAllowed(ours);
+    EXPECT_NE(Graphics(1920, 1080, 0), nullptr);
+    EXPECT_EQ(SdlRenderer() == nullptr, ours);
+    SetAspectResolution(1024, 768, 3);
+    AspectCls();
+    SetColor(255, 255, 255);
+    DrawImage(bar, 1, 380);  // from pixel 241.40625
+    h.Frame();
+    EXPECT_EQ(h.PixelAt(1679, 540), 0xffffffffu) << (ours ? "our compositor" : "SDL's renderer");
+  }
 
   SetClsColor(0, 0, 0);
   aspectMode = 0;

@@ -13,15 +13,15 @@ namespace {
 
 const std::string kTone = std::string(SORVANTA_SOURCE_DIR) + "/tests/platform/data/tone.ogg";  // 0.5 s, 22050 Hz stereo
 
-// A PCM WAV file of the given samples.
-std::string Wav(int channels, int rate, int bits, const std::string& samples) {
+// A PCM WAV file of the given samples; chunks, whole, before its data.
+std::string Wav(int channels, int rate, int bits, const std::string& samples, const std::string& chunks = "") {
   auto le = [](std::uint32_t v, int bytes) {
     std::string s;
     for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
     return s;
   };
   std::string body = "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
-                     le(rate * channels * bits / 8, 4) + le(channels * bits / 8, 2) + le(bits, 2) + "data" +
+                     le(rate * channels * bits / 8, 4) + le(channels * bits / 8, 2) + le(bits, 2) + chunks + "data" +
                      le(samples.size(), 4) + samples;
   return "RIFF" + le(body.size(), 4) + body;
 }
@@ -33,6 +33,10 @@ TEST(Audio, DecodesWavAndOggWholeAndRefusesTheRest) {
   ASSERT_NE(mono, nullptr);
   EXPECT_EQ(mono->data->frames(), 100u);
   EXPECT_EQ(mono->data->pcm[0], 16384);
+  // An odd-sized chunk before the data, padded to even size as sound editors write it.
+  auto listed = DecodeSound(Wav(1, 22050, 16, s16, std::string("LIST\x05\0\0\0INFOx\0", 14)));
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->data->pcm, mono->data->pcm);
 
   // 8-bit unsigned stereo becomes 16-bit signed.
   std::string u8;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/image_read_back.h"
 #include "platform/pixel_access.h"
 #include "platform/video.h"
+#include "support/temp_folder.h"
 #include "support/test_data.h"
 
 namespace sorvanta {
@@ -43,13 +45,16 @@ Held HeldBy(const std::shared_ptr<TImageFrames>& frames) {
 }
 
 // Who holds which bytes as pictures are loaded, shared, drawn across a
-// renderer reset and read back. Each row is a step and what the file's
-// frames, frames of pixels no file holds, and a file's frames loaded before
-// any mode hold after it.
+// renderer reset, read back and given up. Each row is a step and what the
+// file's frames, frames of pixels no file holds, and a file's frames loaded
+// before any mode hold after it.
 TEST(ImageFrames, TexturesAtLoadPixelsOnlyWhereNoFileHoldsThemOrTheyAreRead) {
   const std::string path = test::TestData("pngsuite/basn6a08.png");
   std::shared_ptr<TImageFrames> file, kept, early;
   std::vector<std::uint8_t> first;
+  const test::TempFolder folder;
+  const std::string earlyPath = folder / "early.png";
+  test::WriteFile(earlyPath, test::ReadFile(test::TestData("pngsuite/basn2c08.png")));
   auto harness = std::make_unique<Harness>();
   auto draw = [&](const std::shared_ptr<TImageFrames>& frames) {
     return Drawn(*harness, std::make_shared<TImage>(frames));
@@ -83,7 +88,7 @@ TEST(ImageFrames, TexturesAtLoadPixelsOnlyWhereNoFileHoldsThemOrTheyAreRead) {
       {"loaded before any mode: pixels until one opens",
        [&] {
          harness.reset();
-         early = FileFrames(test::TestData("pngsuite/basn2c08.png"), false);
+         early = FileFrames(earlyPath, false);
        },
        {kBytes, 0}, {kBytes, 0}, {kBytes, 0}},
       {"a mode opens: every texture again, the unread pixels go",
@@ -92,6 +97,18 @@ TEST(ImageFrames, TexturesAtLoadPixelsOnlyWhereNoFileHoldsThemOrTheyAreRead) {
          draw(early);
        },
        {kBytes, kBytes}, {kBytes, kBytes}, {0, kBytes}},
+      {"its file gone, a renderer reset: given up once, drawn as nothing",
+       [&] {
+         std::filesystem::remove(earlyPath);
+         ::testing::internal::CaptureStderr();
+         harness.reset();
+         harness = std::make_unique<Harness>();
+         draw(early);
+         draw(early);
+         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                   "Picture " + earlyPath + " cannot be read again: it is drawn as nothing\n");
+       },
+       {kBytes, kBytes}, {kBytes, kBytes}, {0, 0}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

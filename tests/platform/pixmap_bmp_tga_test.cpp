@@ -53,8 +53,8 @@ std::string Bmp(int width, int height, int bits, std::uint32_t compression, cons
 }
 
 std::string Tga(int type, int bits, int descriptor, int width, int height, const std::string& body,
-                const std::string& map = "", int mapBits = 0, int mapLength = 0) {
-  return std::string(1, '\0') + static_cast<char>(map.empty() ? 0 : 1) + static_cast<char>(type) + Le(0, 2) +
+                const std::string& map = "", int mapBits = 0, int mapLength = 0, int mapFirst = 0) {
+  return std::string(1, '\0') + static_cast<char>(map.empty() ? 0 : 1) + static_cast<char>(type) + Le(mapFirst, 2) +
          Le(mapLength, 2) + static_cast<char>(mapBits) + Le(0, 4) + Le(width, 2) + Le(height, 2) +
          static_cast<char>(bits) + static_cast<char>(descriptor) + map + body;
 }
@@ -134,9 +134,9 @@ TEST(BmpTga, TgaOrdersRunsAndSixteenBits) {
   EXPECT_EQ(Pixels(Tga(2, 16, 0x21, 2, 1, px16)), (Px{0x00ff0000u, 0xff0000ffu}));
   EXPECT_EQ(Pixels(Tga(2, 16, 0x20, 2, 1, px16)), (Px{0xffff0000u, 0xff0000ffu}));
 
-  // Colour-mapped indices beyond the map read as black.
-  EXPECT_EQ(Pixels(Tga(1, 8, 0x20, 2, 1, std::string("\x00\x05", 2), "\x10\x20\x30", 24, 1)),
-            (Px{0xff302010u, 0xff000000u}));
+  // A colour map may start past index 0 (here at 4); indices outside it read as black.
+  EXPECT_EQ(Pixels(Tga(1, 8, 0x20, 3, 1, std::string("\x04\x05\x00", 3), "\x10\x20\x30", 24, 1, 4)),
+            (Px{0xff302010u, 0xff000000u, 0xff000000u}));
 
   // Headers that no TGA has, and text, are refused.
   EXPECT_EQ(Decode(Tga(2, 12, 0, 1, 1, "abc")), nullptr);

@@ -272,6 +272,8 @@ TEST(SoftCanvas, AFrameIsDrawnWhenNoThreadCanStart) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::setenv("SORVANTA_TEST_NO_THREADS", "1", 1);
+    // The copy's whole run must not stand for this one's (tests/tools/ran_to_end.sh).
+    ::unsetenv("TEST_PREMATURE_EXIT_FILE");
     // Under user-mode emulation (qemu-user) the copy would start outside
     // the emulator, natively or not at all, and the emulator keeps
     // address-space limits to itself, so the frame then only has to be

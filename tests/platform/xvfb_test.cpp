@@ -285,19 +285,26 @@ TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
   ASSERT_TRUE(mouse.OnScreen(ours, 300, 100, sx, sy));
   const bool managed = WindowManagerRuns(XServer());
   int shown = 0;
+  bool forced = false;
+  auto giveUp = std::chrono::steady_clock::time_point::max();
   Video().afterPresent = [&] {
     // The click once the pause has shown; without a window manager nothing
-    // gives the focus to a window clicked, so the test does.
+    // gives the focus to a window clicked, so the test does. A window that
+    // never comes back is ended by the test, however slow the machine.
     if (++shown == 3) {
       mouse.MoveTo(sx, sy);
       mouse.Click(1);
       if (!managed) XSetInputFocus(x, ours, RevertToNone, CurrentTime);
+      giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     }
-    if (shown == 600) XSetInputFocus(x, ours, RevertToNone, CurrentTime);  // never back: end the pause
+    if (!forced && std::chrono::steady_clock::now() > giveUp) {
+      forced = true;
+      XSetInputFocus(x, ours, RevertToNone, CurrentTime);
+    }
   };
   pauseGame();
   Video().afterPresent = nullptr;
-  EXPECT_LT(shown, 600) << "the click did not bring the window back";
+  EXPECT_FALSE(forced) << "the click did not bring the window back";
   EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
   EXPECT_NEAR(VirtualMouseX(), 300, 1);
   EXPECT_NEAR(VirtualMouseY(), 100, 1);
@@ -356,14 +363,20 @@ TEST(Xvfb, ThePointerStaysOnThePictureAcrossModes) {
     SCOPED_TRACE(full ? "to full screen" : "to a window");
     ASSERT_TRUE(openScreenASPECT(kDesignWidth, kDesignHeight, full, 1));
     Flip(0);
+    // Read once settled, not at once: the game has read where the pointer
+    // is (its warp's motion, the window's move), and a mode it comes back
+    // to finds it on that mode's pixel, however late a warp or move lands.
     float px = 0, py = 0;
-    EXPECT_TRUE(PollUntil([&] {
-      return PointerOnPicture(mouse, ours, px, py) && std::abs(px - kX) < 2 && std::abs(py - kY) < 2;
-    })) << "the pointer went to " << px << "," << py;
-    std::pair<int, int> now;
-    ASSERT_TRUE(mouse.InWindow(ours, now.first, now.second));
+    std::pair<int, int> now{-1, -1};
+    const auto settledOnItsPixel = [&] {
+      return PointerOnPicture(mouse, ours, px, py) && mouse.InWindow(ours, now.first, now.second) &&
+             now.first == Input().mouseX && now.second == Input().mouseY && std::abs(px - kX) < 2 &&
+             std::abs(py - kY) < 2 && (pixel[full].first < 0 || now == pixel[full]);
+    };
+    EXPECT_TRUE(PollUntil(settledOnItsPixel))
+        << "the pointer went to " << px << "," << py << ", pixel " << now.first << "," << now.second
+        << ", crept from " << pixel[full].first << "," << pixel[full].second;
     if (pixel[full].first < 0) pixel[full] = now;
-    EXPECT_EQ(now, pixel[full]) << "the pointer crept";
     mouse.Click(1);
     int hits = 0;
     ASSERT_TRUE(PollUntil([&] { return (hits += MouseHit(1)) > 0; }));
@@ -604,7 +617,7 @@ TEST(Xvfb, EachPageOfALongNoticeShowsAsTheOneBeforeItCloses) {
   pointer.MoveTo(okX, okY);
   std::atomic<size_t> clicked = 0;  // pages clicked, each once shown whole
   size_t pressedAgain = 0, held = pages.size();
-  bool answeredUnclicked = false;
+  bool answeredUnclicked = false, pressUnread = false;
   Video().afterPresent = [&] {
     const size_t page = static_cast<size_t>(std::find(pages.begin(), pages.end(), popUp->txt) - pages.begin());
     answeredUnclicked |= popUp->dAlpha == 0 && clicked <= page;
@@ -615,6 +628,9 @@ TEST(Xvfb, EachPageOfALongNoticeShowsAsTheOneBeforeItCloses) {
     } else if (popUp->dAlpha == 0 && clicked > page && pressedAgain == page && page + 1 < pages.size()) {
       pointer.Press(1, true);
       held = pressedAgain++;
+      // The game reads it in the fade, however slow the machine: never on
+      // the next page.
+      pressUnread |= !PollUntil([] { return MouseDown(1) != 0; });
     }
   };
   // A page that waits for an input gets one, after a generous while, so
@@ -637,6 +653,7 @@ TEST(Xvfb, EachPageOfALongNoticeShowsAsTheOneBeforeItCloses) {
   if (held < pages.size()) pointer.Press(1, false);
   EXPECT_FALSE(nudged) << "a page waited for an input";
   EXPECT_FALSE(answeredUnclicked) << "a click on one page answered the next";
+  EXPECT_FALSE(pressUnread) << "the game never read a press";
   EXPECT_EQ(clicked, pages.size());
 #endif
 }

@@ -101,9 +101,9 @@ TEST_F(PopUpTest, ANoticeShowsOneCentredOkAndKeysStillAnswer) {
   world.h().Wait(10).HitKey(KEY_ESCAPE);
   EXPECT_EQ(Ask(0), 0);
   EXPECT_GT(frames, 30);
-  // One answer, on the panel's middle (the panel spans 265 to 759).
+  // One answer, under the message's middle (its box spans 310 to 730).
   auto [okX, okY] = ShellWorld::Centre(popUp->gui, "ok");
-  EXPECT_NEAR(okX, 512, 1);
+  EXPECT_NEAR(okX, 520, 1);
   auto shows = [&](int question) {
     const std::pair<std::shared_ptr<TGuiObject>, int> rows[] = {{yes, question}, {no, question}, {ok, 1 - question}};
     for (const auto& [button, shown] : rows) {

@@ -30,14 +30,17 @@ pid_t g_parent = 0;
 constexpr int kLookMs = 250;
 #endif
 
-// Run in every child the test program forks, at any depth.
+// Run in every child the test program forks, at any depth, before fork
+// returns in it. The watcher waits for every copy of the pipe's end to
+// close, this child's too: the child joins the group before it lets go of
+// its copy, so the group cannot be killed while the child is still outside
+// it, however late the child first runs.
 void JoinTestGroup() {
+  if (g_group > 0 && ::getpgrp() != g_group && ::setpgid(0, g_group) != 0) ::_exit(127);
   if (g_alive >= 0) {
     ::close(g_alive);
     g_alive = -1;
   }
-  // The group can only be gone once the test is over: this child is late.
-  if (g_group > 0 && ::getpgrp() != g_group && ::setpgid(0, g_group) != 0) ::_exit(127);
 }
 
 [[noreturn]] void Watch(int alive, pid_t test) {

@@ -50,7 +50,8 @@ def make_loading():
 
 
 def make_popup():
-    save_png(ui.panel(494, 350, seed=21), "gfx/gui/popUp/panel.png")
+    # Drawn at x 265: its board centred on the message's box (310 + 420 / 2).
+    save_png(ui.panel(510, 350, seed=21), "gfx/gui/popUp/panel.png")
 
 
 # Options bars: image 353 x 20 at (330, 180); the code fills (339, 187) to

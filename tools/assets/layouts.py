@@ -49,10 +49,11 @@ def write(rel, text):
 def popup():
     ref = "[txt/#LANG#/popUp.txt|%d]"
     text = caption_class("dialogCaption", 26)
-    text += plate("yes", 336, 469, KIT + "dialog_leaf", ref % 1, "dialogCaption")
-    text += plate("no", 516, 469, KIT + "dialog_berry", ref % 2, "dialogCaption")
-    # a notice's one answer, centred on the panel (265 + 494 / 2 = 512)
-    text += plate("ok", 426, 469, KIT + "dialog_leaf", ref % 3, "dialogCaption")
+    # centred, as the message is, on the panel (265 + 510 / 2 = 520)
+    text += plate("yes", 344, 469, KIT + "dialog_leaf", ref % 1, "dialogCaption")
+    text += plate("no", 524, 469, KIT + "dialog_berry", ref % 2, "dialogCaption")
+    # a notice's one answer
+    text += plate("ok", 434, 469, KIT + "dialog_leaf", ref % 3, "dialogCaption")
     write("gfx/gui/popUp/en/popUp.gui", text)
 
 

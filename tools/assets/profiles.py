@@ -10,7 +10,9 @@ from layouts import KIT, caption_class, plate, write
 
 
 def make_all():
-    save_png(ui.panel(424, 410, seed=31), "gfx/gui/profileManager/panel.png")
+    # Its board centred on the title and the names (x 500); no studs, which
+    # the lower row of buttons would cover on a board this narrow.
+    save_png(ui.panel(400, 414, seed=31, studs=False), "gfx/gui/profileManager/panel.png")
     # The prompt stands at y 320, 20 px below the panel's top, and spans
     # almost its width: the board starts at the picture's top and its inner
     # line runs close to the rim, without studs, so that the prompt stands
@@ -18,10 +20,10 @@ def make_all():
     save_png(ui.panel(424, 210, seed=33, top=1, inset=6, studs=False), "gfx/gui/profileName/panel.png")
     ref = "[txt/#LANG#/profileManager.txt|%d]"
     text = caption_class("dialogCaption", 26)
-    text += plate("NEW", 326, 470, KIT + "dialog_leaf", ref % 1, "dialogCaption")
-    text += plate("RENAME", 526, 470, KIT + "dialog_leaf", ref % 4, "dialogCaption")
-    text += plate("DELETE", 326, 530, KIT + "dialog_berry", ref % 3, "dialogCaption")
-    text += plate("OK", 526, 530, KIT + "dialog_leaf", ref % 2, "dialogCaption")
+    text += plate("NEW", 320, 470, KIT + "dialog_leaf", ref % 1, "dialogCaption")
+    text += plate("RENAME", 508, 470, KIT + "dialog_leaf", ref % 4, "dialogCaption")
+    text += plate("DELETE", 320, 530, KIT + "dialog_berry", ref % 3, "dialogCaption")
+    text += plate("OK", 508, 530, KIT + "dialog_leaf", ref % 2, "dialogCaption")
     write("gfx/gui/profileManager/en/profileManager.gui", text)
     text = caption_class("dialogCaption", 26)
     text += plate("ok", 326, 428, KIT + "dialog_leaf", ref % 5, "dialogCaption")

@@ -28,15 +28,15 @@ LANDS = [
     {"title": "The Ember Vents", "background": "4", "position": (724, 420),
      "page": "Smoke curls from the vents and the ground is warm underfoot. Between them a portal burns low, "
              "waiting for someone patient enough to read the ember signs. Raise your flag among the ashes."},
-    {"title": "Cinder Fields", "background": "5", "position": (270, 320), "titleAddY": -130,
+    {"title": "Cinder Fields", "background": "5", "position": (270, 320), "titleAddY": -135,
      "page": "Rivers of glowing lava wind across the cinder fields, and sparks dance in the dark. Stepping "
              "stones lead over them, worn smooth by careful feet. Follow them, picture by picture, to the "
              "portal at the edge of the fire."},
-    {"title": "Amberfen Marsh", "background": "6", "position": (180, 470), "titleAddY": 41,
+    {"title": "Amberfen Marsh", "background": "6", "position": (180, 470), "titleAddY": 38,
      "page": "Mist hangs over the marsh, and frogs sing from every reed. Lanterns bob on little rafts "
              "around a portal half sunk in the mud. Lift it out with clever pictures, and the fen will shine "
              "like amber."},
-    {"title": "Frostpeak Heights", "background": "7", "position": (450, 180),
+    {"title": "Frostpeak Heights", "background": "7", "position": (450, 180), "titleAddY": -132,
      "page": "Snow falls softly on the heights, and the standing stones sleep under caps of frost. Dark "
              "pines keep watch on the slopes. Wake the portal of ice, and the whole land lies below you."},
     {"title": "Owlnight Forest", "background": "8", "position": (640, 230),
@@ -54,8 +54,9 @@ LANDS = [
 ]
 # The title's top just below the 80 px marker; a land may set its own
 # ("titleAddY"): Cinder Fields' title stands above its flag, clear of
-# Amberfen Marsh's flag below, and Amberfen Marsh's fits between its marker
-# and Willowmere's flag.
+# Amberfen Marsh's flag below, and Frostpeak Heights' above its own, clear of
+# Cinder Fields' flag and title; Amberfen Marsh's fits between its marker and
+# Willowmere's flag. tools/check_assets holds every title a few px clear.
 TITLE_ADD_Y = 42
 
 MODES = {"picross": ("data/stagesM.dat", "data/levelSM", "levelNamesMesalor.txt"),

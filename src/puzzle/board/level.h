@@ -2,9 +2,11 @@
 // A puzzle of either ruleset with the state of its play: the cell grid, the
 // board layout on the 1024 x 768 screen, hint icons and their charge, score,
 // time, mistakes, background and music. Read and written by the level file.
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "puzzle/board/cell_grid.h"
 #include "puzzle/board/ruleset.h"
@@ -17,8 +19,19 @@ class THint;
 class TImg;
 class TNumberCol;
 class TNumberRow;
+class TRCMEntry;
 class TRCMFile;
+class TRCMGroup;
 class TTile;
+
+// A key or group of a level file that is no value of the level, as a later
+// build may write: kept with the board and written back where it stood.
+struct TLevelPart {
+  std::vector<std::string> at;       // the group it stood in, from the top
+  std::shared_ptr<TRCMEntry> entry;  // a key, or
+  std::shared_ptr<TRCMGroup> group;  // a group
+  size_t place = 0;                  // its place among the keys, or the groups, there
+};
 
 // One rectangle drawn over the Picross board: a grid line or corner square.
 class TAddFrame {
@@ -59,6 +72,8 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
   int maxMistakes = 5;
   float x = 0, y = 0;  // Fill board extent; the stored position while reading
   float scale = 0;
+  // The scale as read: a save writes it, not the zoom a won board is drawn at.
+  float restScale = 0;
   int tryb = kRulesetFill;  // Ruleset as stored: 0 Fill, 1 Picross
   int time = 0;  // seconds played
   float modAX = 0, modAY = 0;  // centre corrections: vertical, horizontal
@@ -69,6 +84,7 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
   std::string backgroundUrl;
   int score = 0;
   std::list<std::shared_ptr<TAddFrame>> additionalFrames;
+  std::vector<TLevelPart> unknownParts;  // of the file it was read from
 
   static float frameStepX, frameStepY;  // gap after every five cells
 

@@ -16,6 +16,7 @@
 #include "puzzle/board/atile.h"
 #include "puzzle/board/hint.h"
 #include "puzzle/board/level.h"
+#include "puzzle/board/level_parts.h"
 #include "puzzle/board/ruleset.h"
 #include "puzzle/board/tile.h"
 #include "puzzle/board/tile_data.h"
@@ -86,7 +87,7 @@ bool derived(const std::string& key) {
 }  // namespace
 
 bool LevelReadsWhole(TLevel& level, const TRCMFile& file) {
-  if (file.broken || !level.hasCells()) return false;
+  if (!SplitLevelParts(file, level) || file.broken || !level.hasCells()) return false;
   TRCMFile back;
   // Saving recounts the charged hints; reading alone changes nothing.
   const int charged = level.hintsCount;
@@ -113,8 +114,12 @@ bool LevelReadsWhole(TLevel& level, const TRCMFile& file) {
       return false;
   }
   // A row the board does not reach was not read: its marks would go.
+  const auto unknown = [&level](const std::shared_ptr<TRCMEntry>& entry) {
+    return std::any_of(level.unknownParts.begin(), level.unknownParts.end(),
+                       [&entry](const TLevelPart& part) { return part.entry == entry; });
+  };
   for (const auto& entry : tiles->_listaWpisow)
-    if (!tilesBack->getEntry(entry->_id)) return false;
+    if (!unknown(entry) && !tilesBack->getEntry(entry->_id)) return false;
   return true;
 }
 
@@ -145,7 +150,7 @@ int TLevel::_Save(const std::string& path) {
 }
 
 int TLevel::_SAVE_Standard(TRCMFile& file) {
-  file.setFloat("level::data::scale", scale, 0);
+  file.setFloat("level::data::scale", restScale > 0.0f ? restScale : scale, 0);
   file.setFloat("level::data::size", static_cast<float>(size), 0);
   const bool stored = myX != 0 || myY != 0;
   file.setFloat("level::data::position", stored ? static_cast<float>(myX) : x, 0);
@@ -276,6 +281,7 @@ int TLevel::_Load(const TRCMFile& file, const std::string& path) {
     if (readable) Print("Level file " + path + ": scale missing or not positive, 1 is used");
     scale = 1.0f;
   }
+  restScale = scale;
   bool shapeOk = readable;
   if (readable && !IsRuleset(tryb)) {
     Print("Level file " + path + ": ruleset (tryb) " + std::to_string(tryb) + " is neither 0 nor 1; the level has no cells");

@@ -19,10 +19,11 @@ std::shared_ptr<TLevel> LoadLevel(const std::string& path);
 // The same from a file already read (path names it in the reports).
 std::shared_ptr<TLevel> LoadLevel(const TRCMFile& file, const std::string& path);
 // Whether level, read from file, holds all that file holds as the game
-// writes it: every value of its data (those derived from others: there)
-// and every cell string, each cell's fields and numbers as values, and no
-// row past its board. A file cut short, or one the data-file reader found
-// broken, does not; spacing, order and leading zeros aside, it does.
+// writes it: every value of its data once (those derived from others:
+// there) and every cell string, each cell's fields and numbers as values,
+// no row past its board and no hint flag past the third. A file cut short, or one the data-file reader found
+// broken, does not; spacing, order and leading zeros aside, it does. Its
+// parts of no value of the level go to level.unknownParts (SplitLevelParts).
 bool LevelReadsWhole(TLevel& level, const TRCMFile& file);
 
 }  // namespace sorvanta

@@ -56,9 +56,11 @@ TEST_F(PicrossClues, ClueIsSatisfiedOnceItsRunAndBoundsAreActedOn) {
     clue->update();
     EXPECT_EQ(clue->dA == 0.0f, k.satisfied) << k.what;
   }
-  // A 0 clue waits for its whole line, a row's along the row and a
-  // column's down the column; clearance outside the grid is 0.
-  auto level = MakePicrossLevel({"..", "#."});
+  // On a board taller than it is wide, a column's clues read down to its
+  // last row, and a 0 clue waits for its whole line, a row's along the row
+  // and a column's down the column; clearance outside the grid is 0.
+  auto level = MakePicrossLevel({"..", "..", "#."});
+  EXPECT_EQ(Values(level->numberCols.front()->list), std::vector<int>{1});
   auto zero = level->numberRows.front()->list.front();
   auto zeroCol = level->numberCols.back()->list.front();
   level->atiles.get(0, 0)->odkryte = 1;
@@ -69,15 +71,16 @@ TEST_F(PicrossClues, ClueIsSatisfiedOnceItsRunAndBoundsAreActedOn) {
   zeroCol->update();
   EXPECT_EQ(zero->dA, 0.0f);
   EXPECT_EQ(zeroCol->dA, 1.0f);
-  level->atiles.get(1, 1)->odkryte = 1;  // row 1 still holds an untouched cell
+  level->atiles.get(1, 1)->odkryte = 1;  // the last row's cell is still untouched
+  zeroCol->update();
+  EXPECT_EQ(zeroCol->dA, 1.0f);
+  level->atiles.get(2, 1)->odkryte = 1;
   zeroCol->update();
   EXPECT_EQ(zeroCol->dA, 0.0f);
   EXPECT_EQ(level->rowClear(0), 1);
   EXPECT_EQ(level->rowClear(1), 0);
-  for (int outside : {-1, 2, 1000}) {
-    EXPECT_EQ(level->rowClear(outside), 0);
-    EXPECT_EQ(level->colClear(outside), 0);
-  }
+  for (int outside : {-1, 3, 1000}) EXPECT_EQ(level->rowClear(outside), 0);
+  for (int outside : {-1, 2, 1000}) EXPECT_EQ(level->colClear(outside), 0);
 }
 
 // 40 px cells; the Picross empty image of 85 x 93 makes one-clue margins of

@@ -67,6 +67,7 @@ TEST_F(LevelFile, GoldenFilesSaveBackByteForByte) {
   for (const char* name : {"fill.lvl", "picross.lvl", "picross10.lvl"}) {
     auto level = Load(kLevels + name);
     ASSERT_EQ(level->hasCells(), 1) << name;
+    level->scale *= 1.7f;  // as a won board zooms: a save keeps the scale read
     SaveLevel(level, dir_ / name);
     EXPECT_EQ(ReadFile(dir_ / name), ReadFile(kLevels + name)) << name;
     SaveLevel(Load(dir_ / name), dir_ / "again.lvl");

@@ -14,6 +14,8 @@
 #include "puzzle/board/tile.h"
 #include "puzzle/play/flight_plan.h"
 #include "puzzle/play_test_support.h"
+#include "puzzle/tutorial/tutorial.h"
+#include "puzzle/tutorial/tutorial_tip.h"
 
 namespace sorvanta {
 namespace {
@@ -208,7 +210,9 @@ TEST_F(PlayScreen, LosePanelAnswersBecomeResults) {
 
 TEST_F(PlayScreen, LoopEndLandsOrDropsWhatStillFlies) {
   // A rock and a spark launched in the last frame: they land (a mistake, the
-  // cell resolved) unless the next or restarted level starts clean.
+  // cell resolved) unless the next or restarted level starts clean. A tip
+  // still running ends with the board, whichever way it is left.
+  tutorial = std::make_shared<TTutorial>();
   struct Row {
     const char* result;
     bool lands;
@@ -227,6 +231,7 @@ TEST_F(PlayScreen, LoopEndLandsOrDropsWhatStillFlies) {
                      auto spark = std::make_shared<TFlyingHint>();
                      spark->docelowyTile = cell;
                      flyingHints.push_back(spark);
+                     tutorial->actTip = std::make_shared<TTutorialTip>();
                      g.wynik = row.result;
                      g._exit = 1;
                    }),
@@ -235,6 +240,7 @@ TEST_F(PlayScreen, LoopEndLandsOrDropsWhatStillFlies) {
     EXPECT_TRUE(flyingRocksList.empty() && flyingHints.empty() && flyingAddHints.empty()) << row.result;
     EXPECT_EQ(level->mistakes, mistakes + (row.lands ? 1 : 0)) << row.result;
     EXPECT_EQ(cell->state != 0, row.lands) << row.result;
+    EXPECT_FALSE(tutorial->actTip) << row.result;
   }
 }
 

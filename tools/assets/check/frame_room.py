@@ -86,6 +86,18 @@ def union(boxes):
     return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
+def middle_problems(where, what, frame, box):
+    """The box has as much room on its left as on its right in its frame,
+    within CENTRED px. Prints the figures."""
+    left, right = frame.sides(box)
+    print("%s: %s has %d px left and %d px right in its frame (at most %d apart)"
+          % (where, what, left, right, CENTRED))
+    if abs(left - right) <= CENTRED:
+        return []
+    off = (left - right) / 2.0
+    return ["%s: %s stands %g px %s of its frame's middle" % (where, what, abs(off), "right" if off > 0 else "left")]
+
+
 def room_problems(where, frame, items, centred=()):
     """items: (name, group, box). Each item keeps MARGIN px clear of the
     frame's edge; each group named in centred has as much room on its left
@@ -98,13 +110,7 @@ def room_problems(where, frame, items, centred=()):
             problems.append("%s: %s lies %d px from its frame's edge (at least %d)" % (where, name, room, MARGIN))
     for group in centred:
         if group in groups:
-            left, right = frame.sides(union(groups[group]))
-            print("%s: the %s group has %d px left and %d px right in its frame (at most %d apart)"
-                  % (where, group, left, right, CENTRED))
-            if abs(left - right) > CENTRED:
-                off = (left - right) / 2.0
-                problems.append("%s: the %s group stands %g px %s of its frame's middle"
-                                % (where, group, abs(off), "right" if off > 0 else "left"))
+            problems += middle_problems(where, "the %s group" % group, frame, union(groups[group]))
     return problems
 
 
@@ -163,7 +169,7 @@ LAYOUT_PANELS = {
     "gfx/gui/popUp/#LANG#/popUp.gui": ("gfx/gui/popUp/panel.png", 265, 215, False),
     "gfx/gui/profileName/#LANG#/profileName.gui": ("gfx/gui/profileName/panel.png", 300, 300, False),
     "gfx/gui/profileManager/#LANG#/profileManager.gui": ("gfx/gui/profileManager/panel.png", 300, 200, False),
-    "gfx/gui/options/#LANG#/options.gui": ("gfx/gui/options/panel.png", 300, 110, False),
+    "gfx/gui/options/#LANG#/options.gui": ("gfx/gui/options/panel.png", 300 - 10, 110, False),  # shifted by vx
     "gfx/gui/pickTryb/#LANG#/pickTryb.gui": ("gfx/gui/pickTryb/panel.png", 512, 384, True),
     "gfx/gui/continueQuest/#LANG#/continueQuest.gui": ("gfx/gui/continueQuest/panel.png", 512, 358, True),
     "gfx/gui/loseScreen/#LANG#/loseScreen.gui": ("gfx/gui/loseScreen/panel.png", 412, 384, True),
@@ -171,26 +177,38 @@ LAYOUT_PANELS = {
 }
 
 
-# Widgets set on their panel's rim on purpose: the volume steps left of the
-# bars, which the code draws too near the rim for a step between the two.
-ON_THE_RIM = {("gfx/gui/options/#LANG#/options.gui", "minus1"), ("gfx/gui/options/#LANG#/options.gui", "minus2")}
+# Widgets set on their panel's rim on purpose: the volume steps either side
+# of the bars, which the code draws too near the rim for a step between the two.
+ON_THE_RIM = {("gfx/gui/options/#LANG#/options.gui", name) for name in ("minus1", "minus2", "plus1", "plus2")}
 
 
-def layout_problems(pic_of, rel, widgets):
-    """Every widget of a layout (name, x, y, [pictures]) on its panel."""
-    panel_rel, x, y, centred = LAYOUT_PANELS[rel]
-    widgets = [w for w in widgets if (rel, w[0].lower()) not in ON_THE_RIM]
-    panel = pic_of(panel_rel)
-    if panel is None:
-        return []
-    frame = Frame(panel, [(x - panel.w // 2, y - panel.h // 2) if centred else (x, y)])
-    items = []
+def widget_boxes(pic_of, widgets):
+    """Each widget's (name, x, y, [pictures]) drawn box, by its name in
+    lower case: the union of its pictures' opaque pixels."""
+    found = {}
     for name, wx, wy, rels in widgets:
         boxes = [opaque_box(p) for p in map(pic_of, rels) if p]
         boxes = [placed(b, wx, wy) for b in boxes if b]
         if boxes:
-            items.append(("widget %s" % name, name, union(boxes)))
-    return room_problems(panel_rel, frame, items)
+            found[name.lower()] = union(boxes)
+    return found
+
+
+def layout_frame(pic_of, rel):
+    """The frame of the panel the code draws under a layout, or None."""
+    panel_rel, x, y, centred = LAYOUT_PANELS[rel]
+    pic = pic_of(panel_rel)
+    return Frame(pic, [(x - pic.w // 2, y - pic.h // 2) if centred else (x, y)]) if pic else None
+
+
+def layout_problems(pic_of, rel, widgets):
+    """Every widget of a layout (name, x, y, [pictures]) on its panel."""
+    widgets = [w for w in widgets if (rel, w[0].lower()) not in ON_THE_RIM]
+    frame = layout_frame(pic_of, rel)
+    if frame is None:
+        return []
+    items = [("widget %s" % name, name, box) for name, box in widget_boxes(pic_of, widgets).items()]
+    return room_problems(LAYOUT_PANELS[rel][0], frame, items)
 
 
 # -- the story captions ---------------------------------------------------------

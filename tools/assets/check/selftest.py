@@ -21,6 +21,7 @@ import puzzle
 import story_rules
 import text_metrics
 import text_reads
+import text_room
 
 
 def _png(w=2, h=2, bad_crc=False, short=False):
@@ -273,4 +274,14 @@ def run():
         lowered = frame_room.Frame(beam, [(0, top)])
         expect(len(frame_room.caption_problems(lowered, face, "t", [("c", "aaaa bbbb")])) == fails,
                "a caption under a beam's brass at %d" % top)
+    # tips inside the band the side panel cuts at x 812; map labels a few px clear of flags
+    for line, fails in (("a" * 77, False), ("a" * 78, True)):
+        expect(bool(text_room.tip_problems(face, 212, [("t", "SMALL", 600, [line])])) == fails,
+               "a tip line %d px wide %s" % (10 * len(line), "fails" if fails else "passes"))
+    expect(text_room.tip_problems(face, 212, [("t", "BIG", 700, ["a"] * 3)]) != [], "a tip's band off the screen fails")
+    pole = pixels.Picture(2, 10, [[brass] * 2] * 10)
+    for left, fails in ((118, False), (115, True)):  # the label spans x 87 to 112
+        stages = [("a", 100, 100, 0, []), ("b", 0, 0, 0, [(pole, left, 95)])]
+        expect(bool(text_room.label_problems(face, "c", stages)) == fails,
+               "a map label and a pole at x %d %s" % (left, "fail" if fails else "pass"))
     return failures
