@@ -91,6 +91,7 @@ void TProfileManager::findPlayersAgain(bool damaged) {
   if (damaged) {
     aside = KeepDamagedFile(path);
     listLeftAsIs = aside.empty();
+    if (!listLeftAsIs) RememberFile(path, {});
     if (listLeftAsIs) Print("The damaged player list " + path + " cannot be moved aside: it is left as it is");
   }
   std::vector<std::string> leftOut;

@@ -96,6 +96,7 @@ std::optional<std::string> entryWithoutFolder(const TRCMFile& file) {
 std::shared_ptr<TRCMFile> readableList(const std::string& path, std::string& why, bool& damaged) {
   why = WhyUnreadable(path, kMaxListBytes, "a list");
   const FileRead read = why.empty() ? ReadWhole(path) : FileRead{};
+  if (why.empty()) RememberFile(path, read);
   damaged = !read.failed && Readable(path);
   if (read.failed) why = "its read failed";
   if (!why.empty()) return nullptr;
@@ -294,16 +295,25 @@ int TProfileManager::saveProfiles() {
   // Players whose files cannot be read now stay listed, after the others.
   for (const auto& id : unavailable)
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-  if (listLeftAsIs) return 0;
+  // A list another hand wrote since, or one that cannot be read now, is
+  // left as it is in this run: its players' folders stay as they are.
+  const FileRead now = ReadWhole(ProfilesListPath());
+  if (now.text && !AsThisRunLeftIt(ProfilesListPath(), now)) listLeftAsIs = true;
+  if (now.failed || listLeftAsIs) {
+    Print("The player list " + ProfilesListPath() + " is not as this run left it: not written over");
+    return 0;
+  }
   file->setFloat("profiles::i", static_cast<float>(ids.size()));
   file->setFloat("profiles::pickedProfile", static_cast<float>(picked));
   for (size_t n = 0; n < ids.size(); ++n) file->setString("profiles::profile" + std::to_string(n + 1), ids[n]);
-  if (!SaveText(file->toText(), ProfilesListPath())) {
+  const std::string text = file->toText();
+  if (!SaveText(text, ProfilesListPath())) {
     const int cause = errno;
     Print("The player list was not written");
     playerSaveFailed(cause, ProfilesListPath());
     return 0;
   }
+  RememberFile(ProfilesListPath(), {false, text});
   keepLeftFoldersAside();
   return 0;
 }

@@ -761,8 +761,12 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
          test::WriteFile(ProfilesFolder() + "/notices.txt", "A notice\n");
        },
        nullptr, {{"A", "B"}, {"B", "A"}}},  // one not read now listed after the others
-      {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
-       [&](TProfileManager&) { otherHand("65"); }, {{"A", "B"}}},
+      {"her file and the list written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
+       [&](TProfileManager&) {
+         otherHand("65");
+         test::WriteFile(ProfilesListPath(), Replace(LoadBytes(ProfilesListPath()), "\t", "  "));
+       },
+       {{"A", "B"}}},
       {"boards of another hand beside her unread file, one where she has none",
        [&](ListHome& h) { withBoards(h, {"A"}); },
        [&](TProfileManager& m) {
@@ -827,6 +831,7 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
                 test::StdoutLines([&] { m = home.start(); });
                 for (const auto& player : m->profiles)
                   fs::copy(ProfilesFolder() + "/" + player->savedId, home.root / ("read/" + player->savedId));
+                fs::copy(ProfilesListPath(), home.root / "read/profiles.dat");
                 c.inRun(*m);
               }
               fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
@@ -864,7 +869,9 @@ TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
         for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
           const fs::path read = home.root / "read" / fs::relative(e.path(), home.root / "before");
           const auto& files = kPlayerFiles;
-          if (!e.is_regular_file() || std::find(std::begin(files), std::end(files), herFile(e.path())) == std::end(files) ||
+          const bool list = c.inRun && herFile(e.path()) == "profiles.dat";  // the list a start reads is its own
+          if (!e.is_regular_file() ||
+              (!list && std::find(std::begin(files), std::end(files), herFile(e.path())) == std::end(files)) ||
               (FileType(read) == 1 && LoadBytes(read) == LoadBytes(e.path())))
             continue;
           const auto found = inPlace.find(std::make_pair(herFile(e.path()), LoadBytes(e.path())));
