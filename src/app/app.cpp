@@ -279,8 +279,10 @@ int askQuitInWindow(int cause) {
   // own, as a frame would; the failure the question says itself, not twice.
   std::vector<std::string> waiting;
   while (messageWaiting()) waiting.push_back(takeWaitingMessage());
-  for (const std::string& text : waiting)
+  for (const std::string& text : waiting) {
     if (text != saveNoticeText(cause)) tellPlayer(text, nullptr);
+    messageAnswered(text);
+  }
   // "No" is the answer that loses nothing, as Escape gives it everywhere;
   // where no pop-up can ask, no one can try again. The pop-up breaks its
   // lines at its width alone.

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "campaign/player_disk.h"
 #include "campaign/profile_manager.h"
 #include "campaign/save_notice.h"
 #include "core/folders.h"
@@ -88,8 +89,10 @@ void TProfileManager::findPlayersAgain(bool damaged) {
   const std::string path = ProfilesListPath();
   std::string aside;
   if (damaged) {
-    aside = KeepDamagedAside(path, "The damaged player list");
+    aside = KeepDamagedFile(path);
     listLeftAsIs = aside.empty();
+    if (!listLeftAsIs) RememberFile(path, {});
+    if (listLeftAsIs) Print("The damaged player list " + path + " cannot be moved aside: it is left as it is");
   }
   std::vector<std::string> leftOut;
   std::shared_ptr<TProfile> latest;
@@ -110,13 +113,19 @@ void TProfileManager::findPlayersAgain(bool damaged) {
     if (!tooMany.empty()) noticeAtFrameEnd(tooMany);
     return;
   }
-  std::string text = Replace(txtListRebuilt, "#WHERE#", shownFolder(myDocsFolder));
-  if (!aside.empty()) text.append(" ").append(Replace(txtListKeptAs, "#FILE#", StripDir(aside)));
+  std::string text = listRebuiltText(aside);
   if (!folders.empty() && !txtFoldersLeftOut.empty())
     text.append(" ").append(Replace(txtFoldersLeftOut, "#FOLDERS#", folders));
   if (!tooMany.empty()) text.append(" ").append(tooMany);
   Print(text);
-  noticeAtFrameEnd(text);
+  if (aside.empty()) return noticeAtFrameEnd(text);
+  TellCopy(aside, text);
+}
+
+std::string TProfileManager::listRebuiltText(const std::string& aside) const {
+  std::string text = Replace(txtListRebuilt, "#WHERE#", shownFolder(myDocsFolder));
+  if (!aside.empty()) text.append(" ").append(Replace(txtListKeptAs, "#FILE#", StripDir(aside)));
+  return text;
 }
 
 }  // namespace sorvanta

@@ -120,8 +120,9 @@ class TProfile {
   // The player's folder and files. Save writes the folder named by the
   // current name; every file goes through the atomic write, "profile.dat"
   // before the level files, each level file stamped with its mode's position
-  // (Load leaves out a level file of another position). A failure is
-  // reported, told to the player once a run, and leaves the old files whole.
+  // (Load leaves out a level file of another position); what it replaces
+  // is as player_disk.h's rule allows. A failure is reported, told to the
+  // player once a run, and leaves the old files whole.
   virtual int _Save_Data(TRCMFile& file);
   virtual int _Save_Stages_Picross(TRCMFile& file);
   virtual int _Save_Stages_Fill(TRCMFile& file);
@@ -145,13 +146,13 @@ class TProfile {
   // What it gave is only part of the player, not to be offered nor saved
   // over her.
   bool fileBroken = false;
-  // Her "profile.dat" as this run last read it or wrote it, and where: a
-  // save replaces that file without a copy, and no other. What else stands
-  // where it goes is first copied aside: a player's of this run deleted or
-  // renamed away as the one <id>.old; another hand's (a player not read, a
-  // copy put there by hand, a file another copy wrote) as a new <id>.kept,
-  // and told.
-  std::string ownPath, ownText;
+  // The last Load could not read one of her files (errno readError): no
+  // evidence of anything, but what it gave is not all of her.
+  bool readFailed = false;
+  int readError = 0;
+  // The folder this run last read her from or saved her to: her files
+  // there, as this run last read or wrote them, are hers to replace.
+  std::string ownFolder;
   // A key or group of her file that is no field of hers, as a later build
   // may write: the next save writes it back where it stood, so that build
   // finds it again. One inside a stage record goes with the record.
@@ -206,14 +207,14 @@ inline constexpr std::u32string_view kRefusedNameChars = U"\"{}()[]+-= *!@#$%^&\
 bool NameEntryCouldGive(const std::string& name);
 // The folder that holds every player's folder and the list file.
 std::string ProfilesFolder();
-// Nothing there, or a folder holding nothing of a player's but damaged
-// files kept aside: an empty folder a full disk left is no player's.
+// Nothing there, or a folder holding nothing of a player's but copies kept
+// aside: an empty folder a full disk left is no player's.
 bool HoldsNoPlayer(const std::string& folder);
-// Whether the "profile.dat" in folder is as this run last read or wrote it,
-// or cannot be read now: nothing there came from another hand since.
+// Whether every file of a player in folder is as this run last read or
+// wrote it (or found it missing): nothing there came from another hand since.
 bool ReadOrWrittenByThisRun(const std::string& folder);
-// Forgets the player files read or written before, as a run starts.
-void ForgetEarlierRunsFiles();
+// The files of a player's folder: "profile.dat" and the two levels in progress.
+inline constexpr const char* kPlayerFiles[] = {"profile.dat", "levelPicross.lvl", "levelFill.lvl"};
 // A damaged count never makes more records than this.
 inline constexpr int kMaxProfileRecords = 1000;
 

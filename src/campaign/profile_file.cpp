@@ -1,4 +1,5 @@
 // A player's folder on disk: "profile.dat" and the levels in progress.
+// What a load or a save may do to them is player_disk.h's rule.
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "campaign/campaign_links.h"
 #include "campaign/level_manager.h"
+#include "campaign/player_disk.h"
 #include "campaign/profile.h"
 #include "campaign/profile_layout.h"
 #include "campaign/save_notice.h"
@@ -97,21 +99,19 @@ std::string levelFilePath(const std::string& folder, int mode) {
 const char* const kStampStage = "level::campaign::stage";
 const char* const kStampLevel = "level::campaign::level";
 
-// The level file of a mode: the level in progress, or no file at all, so a
-// finished level never comes back as in progress. False, errno the cause,
-// when it could not be written or removed.
-bool saveLevelFile(const std::shared_ptr<TLevel>& level, const TProfile::Position& at, const std::string& path) {
-  if (!level) return RemoveFile(path);
+// The level file of a mode's level in progress; with none, no file stands,
+// so a finished level never comes back as in progress.
+std::string levelFileText(const std::shared_ptr<TLevel>& level, const TProfile::Position& at) {
   auto file = createRCMFile();
   level->_SAVE_Standard(*file);
   level->_SAVE_Tiles(*file);
   file->setFloat(kStampStage, static_cast<float>(at.stage));
   file->setFloat(kStampLevel, static_cast<float>(at.level));
   WriteUnknownLevelParts(*level, *file);
-  return SaveText(file->toText(), path);
+  return file->toText();
 }
 
-// A stamp value as saveLevelFile writes it: one whole number.
+// A stamp value as levelFileText writes it: one whole number.
 bool stampValue(const std::shared_ptr<TRCMEntry>& entry) {
   if (!entry || entry->_type != RCM_number_ || entry->_value.size() != 1 || !IsNumberText(entry->_value[0]))
     return false;
@@ -142,10 +142,8 @@ std::shared_ptr<TLevel> ownLevel(int mode, const TProfile::Position& at) {
 // level an update changed when play makes it of some level), is kept aside
 // and told (player: her name): played as it reads, its marks would be saved
 // over with fewer, or it would play on with values no play gave.
-std::shared_ptr<TLevel> loadLevelFile(const std::string& path, int mode, const TProfile::Position& at,
-                                      const std::string& player) {
-  if (FileType(path) == 0) return nullptr;
-  auto file = loadRCMFile(path);
+std::shared_ptr<TLevel> loadLevelFile(const std::shared_ptr<TRCMFile>& file, const std::string& path, int mode,
+                                      const TProfile::Position& at, const std::string& player) {
   if (const auto stamp = file->getGroup({"level", "campaign", ""})) {
     const auto stage = stamp->getEntry("stage"), level = stamp->getEntry("level");
     if (!stampValue(stage) || !stampValue(level)) {
@@ -180,81 +178,56 @@ void WriteProfileRecords(TProfile& player, TRCMFile& file) {
 
 namespace {
 
-// The text of the file at path; none when there is none, or it cannot be
-// read now (a failed read is no sign of another hand).
-std::optional<std::string> textAt(const std::string& path) {
-  if (FileType(path) != 1) return std::nullopt;
-  try {
-    return LoadText(path);
-  } catch (const FileError&) {
-    return std::nullopt;
+// Her file at path as read whole; none when it could not be read (readFailed set).
+std::shared_ptr<TRCMFile> readHerFile(TProfile& player, const std::string& path) {
+  const FileRead read = ReadWhole(path);
+  RememberFile(path, read);
+  if (read.failed && !player.readFailed) {
+    player.readFailed = true;
+    player.readError = errno;
   }
+  if (read.failed || !read.text) return nullptr;
+  auto file = createRCMFile();
+  file->Read(path, *read.text);
+  return file;
 }
 
-// Each "profile.dat" as this run last read or wrote it, by path, whoever's.
-std::map<std::string, std::string>& runsFiles() {
-  static std::map<std::string, std::string> files;
-  return files;
-}
-
-void remember(TProfile& player, const std::string& path, const std::string& text) {
-  player.ownPath = path;
-  player.ownText = text;
-  runsFiles()[path] = text;
-}
-
-// Whether text, the file at path now (none: not readable), is as this run
-// last read or wrote it.
-bool readOrWritten(const std::string& path, const std::optional<std::string>& text) {
-  const auto read = runsFiles().find(path);
-  return read != runsFiles().end() && (!text || text == read->second);
+// Before player saves into folder, each of her files there is judged by
+// itself: one this run last found or wrote there stays hers to replace;
+// else it is copied aside with the others there, before anything is
+// written: as a free <id>.old when this run read or wrote it as another
+// player's (deleted, renamed away), else as a free <id>.kept, told. False,
+// errno the cause, when a file could not be read or kept: nothing is
+// written. The folder itself is never moved nor emptied.
+bool keepWhatASaveReplaces(TProfile& player, const std::string& folder) {
+  bool foreign = false, earlier = false;
+  std::vector<std::string> names;
+  for (const char* name : kPlayerFiles) {
+    const std::string path = folder + "/" + name;
+    const FileRead now = ReadWhole(path);
+    if (now.failed) return false;
+    if (!now.text) continue;
+    names.push_back(name);
+    const bool left = AsThisRunLeftIt(path, now);
+    foreign = foreign || !left;
+    earlier = earlier || (left && folder != player.ownFolder);
+  }
+  if (!foreign && !earlier) return true;
+  const std::string copy = FreeCopyName(folder, foreign ? kKeptSuffix : kOldSuffix);
+  if (!CopyFilesAside(folder, copy, names, foreign)) return false;
+  if (foreign) tellKeptAside(player.name, folder, copy);
+  return true;
 }
 
 }  // namespace
 
 bool ReadOrWrittenByThisRun(const std::string& folder) {
-  const std::string path = folder + "/profile.dat";
-  return readOrWritten(path, textAt(path));
-}
-
-namespace {
-
-// The files a save of hers replaces or removes.
-constexpr const char* kHerFiles[] = {"profile.dat", "levelPicross.lvl", "levelFill.lvl"};
-
-// Copies what folder holds of kHerFiles into the new folder aside.
-bool copyHerFiles(const std::string& folder, const std::string& aside) {
-  if (!CreateDir(aside)) return false;
-  for (const char* name : kHerFiles)
-    if (FileType(folder + "/" + name) == 1 && !CopyFileWhole(folder + "/" + name, aside + "/" + name)) return false;
-  return true;
-}
-
-// Before player saves into folder, what her save replaces there is kept
-// unless this run read or wrote it as hers: copied aside as <id>.old, the
-// one before replaced, when a player of this run left it (deleted, renamed
-// away); else, another hand's, as the first free <id>.kept, never replaced,
-// and told. False, errno the cause, when it could not be: nothing is
-// written. The folder itself is never moved nor emptied.
-bool keepWhatASaveReplaces(TProfile& player, const std::string& folder) {
-  bool holds = false;
-  for (const char* name : kHerFiles) holds = holds || FileType(folder + "/" + name) == 1;
-  const std::string path = folder + "/profile.dat";
-  const auto text = textAt(path);
-  if (!holds || (path == player.ownPath && (!text || text == player.ownText))) return true;
-  if (readOrWritten(path, text)) {
-    const std::string aside = folder + kOldSuffix;
-    return RemoveTree(aside) && copyHerFiles(folder, aside);
+  for (const char* name : kPlayerFiles) {
+    const std::string path = folder + "/" + name;
+    if (!AsThisRunLeftIt(path, ReadWhole(path))) return false;
   }
-  const std::string aside = FreeAsideName(folder, kKeptSuffix);
-  if (!copyHerFiles(folder, aside)) return false;
-  tellKeptAside(player.name, folder, aside);
   return true;
 }
-
-}  // namespace
-
-void ForgetEarlierRunsFiles() { runsFiles().clear(); }
 
 std::string ProfilesFolder() { return myDocsFolder + "/Profiles"; }
 
@@ -264,7 +237,7 @@ bool HoldsNoPlayer(const std::string& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return false;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (it->path().filename().string().rfind(std::string("profile.dat") + kDamagedSuffix, 0) != 0) return false;
+    if (it->path().filename().string().find(kDamagedSuffix) == std::string::npos) return false;
   return !error;
 }
 
@@ -298,7 +271,12 @@ int TProfile::_Save_Level() {
   const std::string folder = ProfilesFolder() + "/" + GetId();
   for (const int mode : {kRulesetPicross, kRulesetFill}) {
     const Position at = positionOf(mode);
-    if (!saveLevelFile(at.inProgress, at, levelFilePath(folder, mode)) && lastSaveOk) {
+    const std::string path = levelFilePath(folder, mode);
+    std::optional<std::string> text;
+    if (at.inProgress) text = levelFileText(at.inProgress, at);
+    if (text ? SaveText(*text, path) : RemoveFile(path)) {
+      RememberFile(path, {false, text});
+    } else if (lastSaveOk) {
       lastSaveOk = false;
       saveError = errno;
     }
@@ -344,7 +322,8 @@ int TProfile::Save() {
   const std::string text = file->toText();
   lastSaveOk = SaveText(text, folder + "/profile.dat");
   if (lastSaveOk) {
-    remember(*this, folder + "/profile.dat", text);
+    RememberFile(folder + "/profile.dat", {false, text});
+    ownFolder = folder;
     _Save_Level();
   } else {
     saveError = errno;
@@ -385,9 +364,11 @@ int TProfile::_Load_Stages_Fill(TRCMFile& file) {
 }
 
 int TProfile::_Load_Levels(const std::string& folder) {
-  for (const int mode : {kRulesetPicross, kRulesetFill})
-    if (auto level = loadLevelFile(levelFilePath(folder, mode), mode, positionOf(mode), name))
-      *modeOf(mode).inProgress = level;
+  for (const int mode : {kRulesetPicross, kRulesetFill}) {
+    const std::string path = levelFilePath(folder, mode);
+    if (const auto file = readHerFile(*this, path))
+      if (auto level = loadLevelFile(file, path, mode, positionOf(mode), name)) *modeOf(mode).inProgress = level;
+  }
   return 0;
 }
 
@@ -410,8 +391,11 @@ int TProfile::_Load_Tutorial(TRCMFile& file) {
 }
 
 int TProfile::Load(const std::string& path) {
-  auto file = loadRCMFile(path);
-  remember(*this, path, textAt(path).value_or(""));
+  readFailed = false;
+  ownFolder = ExtractDir(path);
+  auto file = readHerFile(*this, path);
+  if (readFailed) return 0;
+  if (!file) file = createRCMFile();
   _Load_Data(*file);
   _Load_Stages_Picross(*file);
   _Load_Stages_Fill(*file);

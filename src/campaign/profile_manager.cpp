@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "campaign/player_disk.h"
 #include "campaign/save_notice.h"
 #include "core/dialogs.h"
 #include "core/folders.h"
@@ -42,6 +43,7 @@ void TProfileManager::setup() {
   txtFoldersLeftOut = readTxtData(txt, 26);
   txtNotOffered = readTxtData(txt, 27);
   txtPlayersLeftOut = readTxtData(txt, 28);
+  txtPlayerNotReadNow = readTxtData(txt, 30);
 }
 
 namespace {
@@ -89,11 +91,17 @@ std::optional<std::string> entryWithoutFolder(const TRCMFile& file) {
   return std::nullopt;
 }
 
-// The list file, when it can be read whole as one; else none, with why.
-std::shared_ptr<TRCMFile> readableList(const std::string& path, std::string& why) {
+// The list file, when it can be read whole as one; else none, with why,
+// and damaged unless it could not be read now.
+std::shared_ptr<TRCMFile> readableList(const std::string& path, std::string& why, bool& damaged) {
   why = WhyUnreadable(path, kMaxListBytes, "a list");
+  const FileRead read = why.empty() ? ReadWhole(path) : FileRead{};
+  if (why.empty()) RememberFile(path, read);
+  damaged = !read.failed && Readable(path);
+  if (read.failed) why = "its read failed";
   if (!why.empty()) return nullptr;
-  auto file = loadRCMFile(path);
+  auto file = createRCMFile();
+  file->Read(path, read.text.value_or(""));
   if (file->getString("profiles::i").empty())
     why = "no list in it";
   else if (file->broken || !readsBackWhole(*file))
@@ -112,15 +120,18 @@ int TProfileManager::loadProfiles() {
   namedByFolder.clear();
   readFolders.clear();
   ForgetEarlierRunsFiles();
-  tellNoticesOfEarlierRuns();
+  tellCopiesNotYetTold();
   const std::string path = ProfilesListPath();
   if (SomethingAt(path)) {
     std::string why;
-    if (auto file = readableList(path, why)) {
+    bool damaged = true;
+    if (auto file = readableList(path, why, damaged)) {
       readListed(*file);
     } else {
       Print("The player list " + path + " cannot be read (" + why + "): the players are found from their folders");
-      findPlayersAgain(true);
+      // One that could not be read now is no damage: left as it is.
+      listLeftAsIs = !damaged;
+      findPlayersAgain(damaged);
     }
   } else if (std::vector<std::string> leftOut; PlayerFolderIds(&leftOut).empty() && leftOut.empty()) {
     loadRCMFile(path);  // a first start: the reader reports the missing file
@@ -191,6 +202,17 @@ std::shared_ptr<TProfile> TProfileManager::readPlayer(const std::string& id, con
     return nullptr;
   }
   auto player = loadProfile(path);
+  // A read that failed says nothing of her files: she stays listed, as
+  // they stand, and hears why she is not offered this time.
+  if (player->readFailed) {
+    Print(listed + " could not be read now (" + path + ": " + CauseText(player->readError) + "), kept in the list");
+    unavailable.push_back(id);
+    const std::string name = NameFromId(id);
+    noticeAtFrameEnd(Replace(Replace(Replace(txtPlayerNotReadNow, "#NAME#", name.empty() ? id : name), "#FOLDER#",
+                                     "Profiles/" + id),
+                             "#WHERE#", shownFolder(myDocsFolder)));
+    return nullptr;
+  }
   // A file emptied or cut short reads as nothing, so as no name; one that
   // does not read back whole (damage inside a line, a group opened by
   // damage and never closed) reads in part. Neither is a player to offer,
@@ -215,16 +237,41 @@ std::shared_ptr<TProfile> TProfileManager::readPlayer(const std::string& id, con
   return player;
 }
 
-void TProfileManager::setAsideUnreadable(const std::string& id, const std::string& path) {
-  const std::string aside = KeepDamagedAside(path, "The damaged player file");
-  if (aside.empty()) unavailable.push_back(id);
+std::string TProfileManager::playerUnreadableText(const std::string& id, const std::string& aside) const {
+  if (txtPlayerUnreadable.empty()) return "";
   const std::string name = NameFromId(id);
   std::string text = Replace(Replace(Replace(txtPlayerUnreadable, "#NAME#", name.empty() ? id : name), "#FOLDER#",
                                      "Profiles/" + id),
                              "#WHERE#", shownFolder(myDocsFolder));
   if (!aside.empty()) text.append(" ").append(Replace(txtPlayerKeptAs, "#FILE#", StripDir(aside)));
-  Print("The player file " + path + " cannot be read as a player: " + text);
-  if (!txtPlayerUnreadable.empty()) noticeAtFrameEnd(text);
+  return text;
+}
+
+void TProfileManager::setAsideUnreadable(const std::string& id, const std::string& path) {
+  const std::string aside = KeepDamagedFile(path);
+  const std::string text = playerUnreadableText(id, aside);
+  Print("The player file " + path + " cannot be read as a player: " + (aside.empty() ? "left as it is" : text));
+  if (!aside.empty()) return TellCopy(aside, text);
+  unavailable.push_back(id);
+  noticeAtFrameEnd(text);
+}
+
+void TProfileManager::tellCopiesNotYetTold() {
+  const std::string profiles = ProfilesFolder();
+  for (const auto& [copy, why] : CopiesNotYetTold()) {
+    const std::string folder = ExtractDir(copy), name = StripDir(copy);
+    const std::string of = name.substr(0, name.find(why == KeptFor::otherHand ? kKeptSuffix : kDamagedSuffix));
+    std::string text;
+    if (why == KeptFor::otherHand)
+      text = keptAsideText(NameFromId(of), profiles + "/" + of, copy);
+    else if (folder == profiles)
+      text = of == StripDir(ProfilesListPath()) ? listRebuiltText(copy) : "";
+    else if (of == kPlayerFiles[0])
+      text = playerUnreadableText(StripDir(folder), copy);
+    else
+      text = levelBoardText(folder + "/" + of, NameFromId(StripDir(folder)), why, copy);
+    TellCopy(copy, text);
+  }
 }
 
 int TProfileManager::saveProfiles() {
@@ -248,16 +295,25 @@ int TProfileManager::saveProfiles() {
   // Players whose files cannot be read now stay listed, after the others.
   for (const auto& id : unavailable)
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-  if (listLeftAsIs) return 0;
+  // A list another hand wrote since, or one that cannot be read now, is
+  // left as it is in this run: its players' folders stay as they are.
+  const FileRead now = ReadWhole(ProfilesListPath());
+  if (now.text && !AsThisRunLeftIt(ProfilesListPath(), now)) listLeftAsIs = true;
+  if (now.failed || listLeftAsIs) {
+    Print("The player list " + ProfilesListPath() + " is not as this run left it: not written over");
+    return 0;
+  }
   file->setFloat("profiles::i", static_cast<float>(ids.size()));
   file->setFloat("profiles::pickedProfile", static_cast<float>(picked));
   for (size_t n = 0; n < ids.size(); ++n) file->setString("profiles::profile" + std::to_string(n + 1), ids[n]);
-  if (!SaveText(file->toText(), ProfilesListPath())) {
+  const std::string text = file->toText();
+  if (!SaveText(text, ProfilesListPath())) {
     const int cause = errno;
     Print("The player list was not written");
     playerSaveFailed(cause, ProfilesListPath());
     return 0;
   }
+  RememberFile(ProfilesListPath(), {false, text});
   keepLeftFoldersAside();
   return 0;
 }
@@ -278,8 +334,9 @@ void TProfileManager::keepLeftFoldersAside() {
     // stays a player's folder as it is, and a folder no name gives (a backup
     // listed by hand) is found by no list. One not moved is tried again.
     const std::string folder = ProfilesFolder() + "/" + *it;
-    const bool left = NameFromId(*it).empty() || !SomethingAt(folder) || !ReadOrWrittenByThisRun(folder) ||
-                      (RemoveTree(folder + kOldSuffix) && MoveAside(folder, folder + kOldSuffix));
+    const bool left =
+        NameFromId(*it).empty() || !SomethingAt(folder) || !ReadOrWrittenByThisRun(folder) ||
+        MoveFilesAside(folder, FreeCopyName(folder, kOldSuffix), {std::begin(kPlayerFiles), std::end(kPlayerFiles)});
     it = left ? readFolders.erase(it) : std::next(it);
   }
 }

@@ -55,6 +55,9 @@ class TProfileManager : public TEkran {
   // whose own folder another listed player has; and, named, for the players
   // past the eight the list keeps.
   std::string txtNotOffered, txtPlayersLeftOut;
+  // Told for a listed player one of whose files could not be read now: not
+  // offered this time, and nothing of hers changed.
+  std::string txtPlayerNotReadNow;
   // A damaged list file that could not be moved aside: not written over
   // in this run.
   bool listLeftAsIs = false;
@@ -87,23 +90,30 @@ class TProfileManager : public TEkran {
   // The player of folder id, named by the folder when it gives a name (a
   // file copied from another player's folder is this folder's player);
   // none when her files cannot be read now, and then a folder that stands
-  // there, not empty, keeps her listed (unavailable). A file that reads as
-  // no player, or not whole (TProfile::fileBroken), is set aside.
+  // there, not empty, keeps her listed (unavailable), told when a read
+  // failed. A file read whole that reads as no player, or not whole
+  // (TProfile::fileBroken), is set aside.
   std::shared_ptr<TProfile> readPlayer(const std::string& id, const std::string& listed);
   // Every player whose folder is found, the one whose file was written last
   // made current; a damaged list file is moved aside first and the player
   // told.
   void findPlayersAgain(bool damaged);
-  // The folders of players this run read or saved. One that no listed
-  // player has any longer (deleted, renamed) is moved aside whole (id.old,
-  // its one copy) once a list that no longer names it is written, so that
-  // it no longer reads as a player, also when a list is made again from the
+  // The folders of players this run read or saved. The files of one that
+  // no listed player has any longer (deleted, renamed) are moved to a free
+  // id.old once a list that no longer names it is written, so that it no
+  // longer reads as a player, also when a list is made again from the
   // folders.
   std::set<std::string> readFolders;
   void keepLeftFoldersAside();
   // A player's file that reads as no player: moved aside and told; one
   // that cannot be moved keeps her folder hers, so it is never written over.
   void setAsideUnreadable(const std::string& id, const std::string& path);
+  // The notices of a damaged file of folder id, of a list made again from
+  // the folders, aside where the damaged file was kept ("" nowhere).
+  std::string playerUnreadableText(const std::string& id, const std::string& aside) const;
+  std::string listRebuiltText(const std::string& aside) const;
+  // The copies kept aside that earlier runs left untold (player_disk.h).
+  void tellCopiesNotYetTold();
   // Appends to profiles, in the order of ids, the players of those folders
   // that read gives (none: not offered), the folder first (when listed)
   // read before all, then the others in the order of ids, or byDate the

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "campaign/player_disk.h"
 #include "core/dialogs.h"
 #include "core/folders.h"
 #include "core/globals.h"
@@ -111,86 +112,53 @@ void playerSaveFailed(int cause, const std::string& what) {
   tell(cause);
 }
 
-namespace {
-
-// Keep-aside notices not shown yet, one a line: a run that ends before its
-// next frame (a quit, a signal, a kill) leaves them to the next start.
-std::string noticesPath() { return myDocsFolder + "/Profiles/notices.txt"; }
-
-std::vector<std::string> noticesOnDisk(const std::string& path) {
-  if (FileType(path) != 1) return {};
-  try {
-    return usunPuste(splitString(Replace(LoadText(path), "\r", "")));
-  } catch (const FileError&) {
-    return {};
-  }
+std::string keptAsideText(const std::string& name, const std::string& folder, const std::string& aside) {
+  return Replace(Replace(Replace(Replace(saveNoticeRun().keptAside, "#FOLDER#", StripDir(folder)), "#KEPT#",
+                                 StripDir(aside)),
+                         "#WHERE#", shownFolder(ExtractDir(folder))),
+                 "#NAME#", name);
 }
-
-// A notice that cannot be written down is still told in this run; it never
-// holds up a save.
-void writeNotices(const std::string& path, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  if (!(lines.empty() ? RemoveFile(path) : SaveText(text, path))) Print("Cannot write " + path);
-}
-
-// Told at the end of a frame, and off the disk once shown.
-void tellOnce(const std::string& text, const std::string& path) {
-  tellPlayerAtFrameEnd(text, [text, path] {
-    auto lines = noticesOnDisk(path);
-    lines.erase(std::remove(lines.begin(), lines.end(), text), lines.end());
-    writeNotices(path, lines);
-  });
-}
-
-}  // namespace
 
 void tellKeptAside(const std::string& name, const std::string& folder, const std::string& aside) {
   Print("The player folder " + folder + " held files not read in this run; kept as " + aside + " before " + name +
         " is saved there");
-  const std::string text = Replace(Replace(Replace(Replace(saveNoticeRun().keptAside, "#FOLDER#", StripDir(folder)),
-                                                       "#KEPT#", StripDir(aside)),
-                                               "#WHERE#", shownFolder(ExtractDir(folder))),
-                                       "#NAME#", name);
-  if (text.empty()) return;
-  const std::string path = noticesPath();
-  auto lines = noticesOnDisk(path);
-  if (std::find(lines.begin(), lines.end(), text) == lines.end()) {
-    lines.push_back(text);
-    writeNotices(path, lines);
-  }
-  tellOnce(text, path);
+  TellCopy(aside, keptAsideText(name, folder, aside));
 }
 
-void tellNoticesOfEarlierRuns() {
-  const std::string path = noticesPath();
-  for (const std::string& text : noticesOnDisk(path)) tellOnce(text, path);
+std::string levelBoardText(const std::string& path, const std::string& name, KeptFor why, const std::string& aside) {
+  const SaveNoticeRun& run = saveNoticeRun();
+  const std::string& told = why == KeptFor::changedLevel ? run.levelChanged
+                            : why == KeptFor::otherLevel ? run.otherLevel
+                                                         : run.levelUnreadable;
+  const std::string folder = "Profiles/" + StripDir(ExtractDir(path));
+  std::string text =
+      Replace(Replace(Replace(told, "#NAME#", name), "#FOLDER#", folder), "#WHERE#", shownFolder(myDocsFolder));
+  const std::string& keptAs = why == KeptFor::damage ? run.keptAs : run.boardKeptAs;
+  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(keptAs, "#FILE#", StripDir(aside)));
+  return text;
 }
 
 namespace {
 
 // The board at path kept aside and told: why, and where it went.
-void setBoardAside(const std::string& path, const std::string& name, const std::string& why,
-                   const std::string& keptAs, const std::string& printed) {
-  const std::string aside = KeepDamagedAside(path, "The level file");
-  const std::string folder = "Profiles/" + StripDir(ExtractDir(path));
-  std::string text = Replace(Replace(Replace(why, "#NAME#", name), "#FOLDER#", folder), "#WHERE#",
-                             shownFolder(myDocsFolder));
-  if (!aside.empty() && !text.empty()) text.append(" ").append(Replace(keptAs, "#FILE#", StripDir(aside)));
+void setBoardAside(const std::string& path, const std::string& name, KeptFor why, const std::string& printed) {
+  const std::string aside = KeepDamagedFile(path, why);
   Print("The level file " + path + " " + printed + ": " + (aside.empty() ? "left as it is" : "kept as " + aside));
+  const std::string text = levelBoardText(path, name, why, aside);
+  if (!aside.empty()) return TellCopy(aside, text);
+  // Not taken as hers: her next save keeps it aside first.
+  ForgetFile(path);
   noticeAtFrameEnd(text);
 }
 
 }  // namespace
 
 void levelFileDamaged(const std::string& path, const std::string& name) {
-  const SaveNoticeRun& run = saveNoticeRun();
-  setBoardAside(path, name, run.levelUnreadable, run.keptAs, "does not read whole");
+  setBoardAside(path, name, KeptFor::damage, "does not read whole");
 }
 
 void levelBoardNotTaken(const std::string& path, const std::string& name, bool changed) {
-  const SaveNoticeRun& run = saveNoticeRun();
-  setBoardAside(path, name, changed ? run.levelChanged : run.otherLevel, run.boardKeptAs,
+  setBoardAside(path, name, changed ? KeptFor::changedLevel : KeptFor::otherLevel,
                 changed ? "holds a board of its level as an earlier build made it"
                         : "holds a board of another level than the player's");
 }

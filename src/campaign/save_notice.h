@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "campaign/player_disk.h"
+
 namespace sorvanta {
 
 class TTxtFile;
@@ -39,9 +41,9 @@ SaveNoticeRun& saveNoticeRun();
 
 // The player's folder held files another hand wrote, copied aside as aside
 // before her save: told where the player looks, at the end of the frame or,
-// when the run ends first, at the next start (tellNoticesOfEarlierRuns).
+// when the run ends before it is answered, at the next start.
 void tellKeptAside(const std::string& name, const std::string& folder, const std::string& aside);
-void tellNoticesOfEarlierRuns();
+std::string keptAsideText(const std::string& name, const std::string& folder, const std::string& aside);
 // A message at the end of the frame (tellPlayerAtFrameEnd): after any that
 // already waits, in a pop-up of its own.
 void noticeAtFrameEnd(const std::string& text);
@@ -50,12 +52,14 @@ std::string shownFolder(const std::string& folder);
 
 // The level in progress at path, of the player name, does not read whole:
 // kept aside as a damaged player's file is, and told at the end of the
-// frame; the level starts afresh.
+// frame; the level starts afresh. Its notice, aside where it was kept.
 void levelFileDamaged(const std::string& path, const std::string& name);
 // The same for a board that reads whole but is not taken: one of its level
 // as an earlier build made it (changed), or of another level than the one
 // the player is at (a kill between the writes of her save).
 void levelBoardNotTaken(const std::string& path, const std::string& name, bool changed);
+// Their notices, aside where the board was kept ("" nowhere).
+std::string levelBoardText(const std::string& path, const std::string& name, KeptFor why, const std::string& aside);
 
 // The saves that failed since clearFailedSaves: the first one's cause, and
 // what each could not write.

@@ -21,10 +21,10 @@ std::deque<std::string>& waiting() {
   return texts;
 }
 
-// What runs as a waiting message is taken, by its text.
-std::map<std::string, std::function<void()>>& onShown() {
-  static std::map<std::string, std::function<void()>> shown;
-  return shown;
+// What runs once a message is answered, by its text.
+std::map<std::string, std::function<void()>>& onAnswered() {
+  static std::map<std::string, std::function<void()>> answered;
+  return answered;
 }
 
 int& framesHeld() {
@@ -55,10 +55,21 @@ void tellPlayer(const std::string& text, std::shared_ptr<TEkran> screen) {
   if (bound().popUp) bound().popUp(text, std::move(screen), 0);
 }
 
-void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> shown) {
+void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> answered) {
   if (text.empty() || std::find(waiting().begin(), waiting().end(), text) != waiting().end()) return;
   waiting().push_back(text);
-  if (shown) onShown()[text] = std::move(shown);
+  if (answered)
+    onAnswered()[text] = std::move(answered);
+  else
+    onAnswered().erase(text);
+}
+
+void messageAnswered(const std::string& text) {
+  if (const auto it = onAnswered().find(text); it != onAnswered().end()) {
+    const auto answered = std::move(it->second);
+    onAnswered().erase(it);
+    answered();
+  }
 }
 
 bool messageWaiting() { return !waiting().empty(); }
@@ -76,11 +87,6 @@ std::string takeWaitingMessage() {
   if (waiting().empty()) return {};
   std::string text = std::move(waiting().front());
   waiting().pop_front();
-  if (const auto it = onShown().find(text); it != onShown().end()) {
-    const auto shown = std::move(it->second);
-    onShown().erase(it);
-    shown();
-  }
   return text;
 }
 

@@ -35,9 +35,12 @@ int askWithAnswers(const std::string& text, std::shared_ptr<TEkran> screen, cons
 // A message shown at the end of the next frame, over that frame (myFlip):
 // for code that runs where no dialog can, such as a screen's preparation.
 // Messages wait in the order told, each for a pop-up of its own; one
-// already waiting is not queued again. shown, when given, runs as the
-// message is taken to be shown.
-void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> shown = nullptr);
+// already waiting is not queued again. answered, when given, runs once the
+// player has answered it (messageAnswered): a quit or a kill while it is up
+// leaves it unanswered.
+void tellPlayerAtFrameEnd(const std::string& text, std::function<void()> answered = nullptr);
+// The message taken with takeWaitingMessage was answered.
+void messageAnswered(const std::string& text);
 // Whether a message waits; takeWaitingMessage hands over the first and
 // forgets it.
 bool messageWaiting();

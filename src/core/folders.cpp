@@ -77,15 +77,9 @@ std::string FreeAsideName(const std::string& path, const char* suffix) {
 }
 
 std::string KeepDamagedAside(const std::string& path, const std::string& what) {
-  for (int n = 1; n <= 9; ++n) {
-    std::string aside = path + kDamagedSuffix;
-    if (n > 1) aside.append("-").append(std::to_string(n));
-    if (SomethingAt(aside)) continue;
-    if (MoveAside(path, aside)) return aside;
-    Print(what + " " + path + " cannot be moved aside (" + CauseText(errno) + "): it is left as it is");
-    return "";
-  }
-  Print(what + " " + path + " is left as it is: nine earlier ones are kept beside it");
+  const std::string aside = FreeAsideName(path, kDamagedSuffix);
+  if (MoveAside(path, aside)) return aside;
+  Print(what + " " + path + " cannot be moved aside (" + CauseText(errno) + "): it is left as it is");
   return "";
 }
 

@@ -36,8 +36,8 @@ inline constexpr char kOldSuffix[] = ".old";
 // The first of path + suffix, then -2, -3 and on, where nothing stands.
 std::string FreeAsideName(const std::string& path, const char* suffix);
 // Moves a damaged file (what names it in the line printed) beside itself
-// as path.damaged, then -2 to -9, never over an earlier one kept there; the
-// path it went to, "" when it could not be moved and stays as it is.
+// as the first free of path.damaged, -2, -3 and on; the path it went to, ""
+// when it could not be moved and stays as it is.
 std::string KeepDamagedAside(const std::string& path, const std::string& what);
 
 // Why the data file at path, of at most most bytes, cannot be read: "not a

@@ -92,7 +92,10 @@ void myFlip(int n, bool screenSettled) {
   std::vector<std::string> messages;
   while (messageWaiting()) messages.push_back(takeWaitingMessage());
   const auto frozen = std::make_shared<TFrozenFrame>(std::move(frame));
-  for (const std::string& text : messages) tellPlayer(text, frozen);
+  for (const std::string& text : messages) {
+    tellPlayer(text, frozen);
+    messageAnswered(text);
+  }
 }
 
 void pauseGame() {

@@ -124,6 +124,14 @@ int TRCMFile::Load(const std::string& path) {
     errorMsg("Nie znaleziono pliku : " + path);
     return 0;
   }
+  return Read(path, _txt);
+}
+
+int TRCMFile::Read(const std::string& path, const std::string& text) {
+  _path = path;
+  _realPath = RealPath(path);
+  broken = false;
+  _txt = text;
   if (_txt.empty()) return 0;
   if (checkTxt() == 0) {
     broken = true;

@@ -54,6 +54,8 @@ class TRCMFile {
   // or unreadable file, or one whose braces do not balance, is reported and
   // leaves the content as it was; an empty file is silently ignored.
   int Load(const std::string& path);
+  // As Load, of text already read from path.
+  int Read(const std::string& path, const std::string& text);
   int checkGroups();
   int checkTxt();
   // Parses text into a group called name. A group left open at the end of

@@ -12,6 +12,7 @@
 #include "campaign/campaign_links.h"
 #include "campaign/level_manager.h"
 #include "campaign/profile.h"
+#include "core/dialogs.h"
 #include "core/globals.h"
 #include "puzzle/board/level.h"
 #include "puzzle/board/level_file.h"
@@ -28,6 +29,13 @@ struct StageSpec {
 
 // Markers: catalogue level l of the k-th stage of a file (k from 1) gives
 // 1000 × (set + 1) + 100 × k + l; tutorial level n gives 10 + n (Picross) or 20 + n (Fill).
+// The first waiting message, answered as the player's OK answers it.
+inline std::string Answer() {
+  const std::string text = takeWaitingMessage();
+  messageAnswered(text);
+  return text;
+}
+
 inline int CatalogueMarker(int set, int k, int l) { return 1000 * (set + 1) + 100 * k + l; }
 inline int TutorialMarker(int tryb, int n) { return (tryb == 1 ? 10 : 20) + n; }
 inline int Marker(const std::shared_ptr<TLevel>& level) { return level ? level->time : -1; }

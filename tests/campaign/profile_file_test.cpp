@@ -296,7 +296,7 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
     const std::string why = row.stamp ? "Another level than A's" : row.changed ? "A's level, changed," : "A's level";
     const std::string kept = row.from && !row.changed ? "Kept as " : "The board kept as ";
     const std::string told = why + " in Profiles/65 of " + shownFolder(myDocsFolder) + ". " + kept + file + ".damaged.";
-    EXPECT_EQ(messageWaiting() ? takeWaitingMessage() : "", notTaken ? told : "");
+    EXPECT_EQ(messageWaiting() ? campaign_test::Answer() : "", notTaken ? told : "");
     if (row.savedBack) {
       test::StdoutLines([&] { q->Save(); });
       test::WriteFile(home.root / "read.lvl", before);
@@ -314,7 +314,7 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   const std::string lvl = home.folder("65") + "/levelPicross.lvl";
   ASSERT_TRUE(SaveText(Replace(LoadBytes(lvl), "time = 2101", "time = 2100"), lvl));
   test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelPicross, nullptr); });
-  EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
+  EXPECT_TRUE(messageWaiting() && !campaign_test::Answer().empty());
   // A Fill board's extent, stored by its level, is that level's.
   const std::string fill = bDir + "data/lv/0-1-1.lvl", fillLvl = home.folder("65") + "/levelFill.lvl";
   ASSERT_TRUE(SaveText(Replace(LoadBytes(fill), "scale = 1", "scale = 1\n position = 40, 40"), fill));
@@ -323,7 +323,7 @@ TEST(ProfileFile, ALevelFileIsTakenOnlyAtThePositionItWasSavedAt) {
   p.Save();
   ASSERT_TRUE(SaveText(Replace(LoadBytes(fillLvl), "position = 40, 40", "position = 80, 40"), fillLvl));
   test::StdoutLines([&] { EXPECT_EQ(loadProfile(home.folder("65") + "/profile.dat")->levelFill, nullptr); });
-  EXPECT_TRUE(messageWaiting() && !takeWaitingMessage().empty());
+  EXPECT_TRUE(messageWaiting() && !campaign_test::Answer().empty());
   notice = SaveNoticeRun{};
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "campaign/profile_manager.h"
 #include "campaign_test_support.h"
 #include "core/dialogs.h"
+#include "core/folders.h"
 #include "core/globals.h"
 #include "campaign/save_notice.h"
 #include "formats/rcm_file.h"
@@ -113,7 +115,7 @@ TEST(ProfileList, DamagedListsGiveASoundStart) {
     std::vector<std::string> names;
     const char* current;
     bool told;                // found again from the folders, and said so
-    bool asideTaken = false;  // every name the damaged list could go to
+    bool asideTaken = false;  // nine copies kept before: it goes beside them
   };
   const std::vector<std::string> ab{"A", "B"}, abc{"A", "B", "C"};
   const auto list = [](const std::string& count, const std::string& picked, const std::string& players) {
@@ -162,21 +164,19 @@ TEST(ProfileList, DamagedListsGiveASoundStart) {
     EXPECT_EQ(m->profile->name, c.current) << c.list;
     m->Check();  // adds nobody beside a loaded list
     EXPECT_EQ(m->profiles.size(), c.names.size()) << c.list;
-    EXPECT_EQ(messageWaiting() && takeWaitingMessage().starts_with("Found in "), c.told) << c.list;
+    EXPECT_EQ(messageWaiting() && campaign_test::Answer().starts_with("Found in "), c.told) << c.list;
     EXPECT_EQ(test::ReadFile(ProfilesListPath() + ".damaged"), !c.told ? "" : c.asideTaken ? "earlier" : c.list)
         << c.list;
+    if (c.asideTaken) {
+      EXPECT_EQ(test::ReadFile(test::KeptAsideName(ProfilesListPath(), 10)), c.list);
+    }
     test::StdoutLines([&] {
       m->saveProfiles();
       m = home.start();
     });
-    // A damaged list that could not be moved aside is never written over;
-    // any other is written whole, so no player is dropped for good.
-    if (c.asideTaken)
-      EXPECT_EQ(LoadBytes(ProfilesListPath()), c.list);
-    else
-      EXPECT_EQ(home.names(*m), c.names) << c.list;
-    EXPECT_EQ(messageWaiting(), c.asideTaken) << c.list;
-    takeWaitingMessage();
+    // Written whole, so no player is dropped for good; told once.
+    EXPECT_EQ(home.names(*m), c.names) << c.list;
+    EXPECT_FALSE(messageWaiting()) << c.list;
   }
   // A first start: Check makes the default player, saved at the next save.
   ListHome fresh;
@@ -209,8 +209,8 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"67"}));
   const std::string leftOut = "Left out: Profiles/10, Profiles/" + zoe + ".";
-  EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". Kept as profiles.dat.damaged. " + leftOut);
-  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/65 named B, read as A.");
+  EXPECT_EQ(campaign_test::Answer(), "Found in " + shownFolder(myDocsFolder) + ". Kept as profiles.dat.damaged. " + leftOut);
+  EXPECT_EQ(campaign_test::Answer(), shownFolder(ProfilesFolder()) + "/65 named B, read as A.");
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged"), std::uintmax_t{200} << 20);
   EXPECT_EQ(printed.front().find("Napotkano"), std::string::npos) << printed.front();
   test::StdoutLines([&] {
@@ -223,7 +223,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged-2"), 0u);
   EXPECT_EQ(fs::file_size(ProfilesListPath() + ".damaged"), std::uintmax_t{200} << 20) << "kept, not replaced";
-  takeWaitingMessage();
+  campaign_test::Answer();
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(messageWaiting());
@@ -231,7 +231,7 @@ TEST(ProfileList, AListThatCannotBeReadIsMadeAgainFromThePlayersFolders) {
   SetAtomicWriteFaultForTests([](const std::string& step) { return step == "move"; });
   test::WriteFile(ProfilesListPath(), "\x89PNG\r\n");
   test::StdoutLines([&] { m = home.start(); });
-  EXPECT_EQ(takeWaitingMessage(), "Found in " + shownFolder(myDocsFolder) + ". " + leftOut);
+  EXPECT_EQ(campaign_test::Answer(), "Found in " + shownFolder(myDocsFolder) + ". " + leftOut);
   test::StdoutLines([&] { m->saveProfiles(); });
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "\x89PNG\r\n");
 }
@@ -251,7 +251,7 @@ TEST(ProfileList, AFileDatedInTheFutureIsNotTheLastWritten) {
   std::shared_ptr<TProfileManager> m;
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(m->profile->name, "B");
-  takeWaitingMessage();
+  campaign_test::Answer();
 }
 
 // The list keeps what the players' screen holds: eight, the current one
@@ -291,7 +291,7 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
     std::string printed;
     for (auto& line : test::StdoutLines([&] { m = home.start(); })) printed += line + "\n";
     EXPECT_EQ(std::make_pair(home.names(*m), m->profile->name), std::make_pair(c.names, c.picked)) << printed;
-    EXPECT_EQ(takeWaitingMessage(), Replace(c.told, "#", shownFolder(myDocsFolder))) << printed;
+    EXPECT_EQ(campaign_test::Answer(), Replace(c.told, "#", shownFolder(myDocsFolder))) << printed;
     EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
     m->askName = [](auto, auto, int, int, auto) { return std::string("I"); };
     test::StdoutLines([&] {
@@ -300,7 +300,7 @@ TEST(ProfileList, AListOfMoreThanEightKeepsTheRowsShown) {
       m->saveProfiles();
     });
     const bool kept = !c.then.empty();
-    EXPECT_EQ(takeWaitingMessage(), kept ? "73 kept as 73.kept." : "") << printed;
+    EXPECT_EQ(campaign_test::Answer(), kept ? "73 kept as 73.kept." : "") << printed;
     EXPECT_EQ(LoadBytes(kept ? ProfilesFolder() + "/73.kept/profile.dat" : PlayerFilePath("73")), i) << printed;
     EXPECT_EQ(kept ? c.names : home.names(*home.start()), c.names) << printed;
     EXPECT_EQ(LoadBytes(PlayerFilePath("66")), b);
@@ -323,7 +323,7 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   test::StdoutLines([&] { m = home.start(); });
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"Ada", "Bob"}));
   EXPECT_EQ(m->profile->name, "Bob");
-  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/66_111_98 named Ada, read as Bob.");
+  EXPECT_EQ(campaign_test::Answer(), shownFolder(ProfilesFolder()) + "/66_111_98 named Ada, read as Bob.");
   test::StdoutLines([&] {
     m->saveProfiles();
     m = home.start();
@@ -339,7 +339,7 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
   EXPECT_EQ(home.names(*m), (std::vector<std::string>{"Ada", "Bob"}));
   EXPECT_EQ(m->unavailable, (std::vector<std::string>{"ada-copy"}));
   const std::string own = ProfilesFolder() + "/65_100_97";
-  EXPECT_EQ(takeWaitingMessage(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
+  EXPECT_EQ(campaign_test::Answer(), shownFolder(ProfilesFolder()) + "/ada-copy names Ada, kept from " + shownFolder(own) + ".");
   // The list names only a backup of Ada's, beside her own folder, or her
   // folder alone, written again by another copy once read: what her folder
   // holds that this run did not read there is copied aside before her save,
@@ -377,13 +377,13 @@ TEST(ProfileList, AFileCopiedFromAnotherPlayersFolderIsThatFoldersPlayer) {
     const std::string keptAs = "65_100_97.kept" + (n > 0 ? "-" + std::to_string(n + 1) : "");
     n += kept;
     EXPECT_EQ(std::make_pair(home.names(*m), m->profile->lastSaveOk),
-              std::make_pair(std::vector<std::string>{"Ada"}, std::string(c.failing) != "mkdir"))
+              std::make_pair(std::vector<std::string>{"Ada"}, !*c.failing))
         << c.name;
     EXPECT_EQ(test::ReadFile(ProfilesFolder() + "/" + keptAs + "/profile.dat"),
               !kept ? "" : c.rewritten ? another : c.own)
         << c.name;
     EXPECT_EQ(LoadBytes(ada), !kept && c.listed == "backup" ? c.own : c.listed == "backup" ? older : mine) << c.name;
-    EXPECT_EQ(takeWaitingMessage(), !kept ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
+    EXPECT_EQ(campaign_test::Answer(), !kept ? "" : "65_100_97 kept as " + keptAs + ".") << c.name;
   }
 }
 
@@ -435,7 +435,7 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
   fs::remove_all(ProfilesFolder() + "/66");
   std::shared_ptr<TProfileManager> m;
   test::StdoutLines([&] { m = gone.start(); });
-  takeWaitingMessage();
+  campaign_test::Answer();
   m->saveProfiles();
   EXPECT_EQ(LoadBytes(ProfilesListPath()), "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65\"\n}\n\n");
   // Nor does the default player take the folder of one who is away; but an
@@ -446,7 +446,10 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
     std::string holds;
     const char* name;
     bool away;
-  } rows[] = {{"", "PLAYER", false}, {"levelPicross.lvl", "PLAYER2", true}, {"profile.dat", "PLAYER", false}};
+  } rows[] = {{"", "PLAYER", false},
+              {"levelPicross.lvl", "PLAYER2", true},
+              {"levelFill.lvl", "PLAYER2", true},
+              {"profile.dat", "PLAYER", false}};
   for (const auto& row : rows) {
     ListHome away;
     away.withPlayers({"PLAYER"}, 1);
@@ -465,7 +468,7 @@ TEST(ProfileList, APlayerWhoseFilesCannotBeReadNowStaysListed) {
       m->Check();
       m->saveProfiles();
     });
-    while (messageWaiting()) told.push_back(takeWaitingMessage());
+    while (messageWaiting()) told.push_back(campaign_test::Answer());
     EXPECT_EQ(m->profile->name, row.name) << row.holds;
     EXPECT_EQ(m->unavailable.empty(), !row.away) << row.holds;
     EXPECT_EQ(test::ReadFile(folder + ".kept/profile.dat"), unlisted ? whole : "") << row.holds;
@@ -556,12 +559,12 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
   struct Run {
     std::string name, bytes;
     int whole = -1;  // what the judge must find, for a named run; -1 for a random one
-    bool nowhereToKeep = false, moveRefused = false;
+    bool nineKept = false, moveRefused = false;
   };
   std::vector<Run> runs = {
       {"emptied", "", 0},
       {"cut mid-line", cut, 0},
-      {"cut, with nowhere to keep it", cut, 0, true},
+      {"cut, with nine copies kept before", cut, 0, true},
       {"cut, with the move refused", cut, 0, false, true},
       // Its quotes hide a brace from the count: the group it opens swallows
       // the rest of her file, name aside.
@@ -616,9 +619,10 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
     for (const auto& left : FolderEntries(ExtractDir(file))) fs::remove(ExtractDir(file) + "/" + left);
     test::WriteFile(ProfilesListPath(), list);
     test::WriteFile(file, run.bytes);
-    for (int n = 1; run.nowhereToKeep && n <= 9; ++n) test::WriteFile(test::KeptAsideName(file, n), "");
+    for (int n = 1; run.nineKept && n <= 9; ++n) test::WriteFile(test::KeptAsideName(file, n), "");
     if (run.moveRefused) SetAtomicWriteFaultForTests([](const std::string& step) { return step == "move"; });
-    const bool stays = run.nowhereToKeep || run.moveRefused;
+    const bool stays = run.moveRefused;
+    const std::string aside = test::KeptAsideName(file, run.nineKept ? 10 : 1);
     test::WriteFile(judged, run.bytes);
     test::StdoutLines([&] {
       const bool readWhole = readsBackWhole(judged);
@@ -629,9 +633,9 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
       auto m = home.start();
       EXPECT_EQ(home.names(*m), readWhole ? bob : none) << run.name;
       std::vector<std::string> told;
-      while (messageWaiting()) told.push_back(takeWaitingMessage());
+      while (messageWaiting()) told.push_back(campaign_test::Answer());
       const std::string unreadable = "Bob in Profiles/66_111_98 of " + shownFolder(myDocsFolder) + "." +
-                                     (stays ? "" : " Kept as profile.dat.damaged.");
+                                     (stays ? "" : " Kept as " + StripDir(aside) + ".");
       EXPECT_EQ(std::count(told.begin(), told.end(), unreadable), readWhole ? 0 : 1) << run.name;
       EXPECT_EQ(m->folderTaken("Bob", nullptr), readWhole || stays) << run.name;
       m->saveProfiles();
@@ -643,11 +647,11 @@ TEST(ProfileList, APlayerFileThatDoesNotReadBackWholeIsKeptAsideAndTold) {
         EXPECT_EQ(writtenLines(*loadProfile(file)), writtenLines(*read)) << run.name;
       } else {
         EXPECT_EQ(home.names(*m), none) << run.name;
-        EXPECT_EQ(LoadBytes(stays ? file : file + ".damaged"), run.bytes) << run.name;
+        EXPECT_EQ(LoadBytes(stays ? file : aside), run.bytes) << run.name;
         EXPECT_EQ(FileType(file), stays ? 1 : 0) << run.name << ": saved over";
         EXPECT_EQ(messageWaiting(), stays) << run.name << ": told once, while the file stays where it was";
       }
-      while (messageWaiting()) takeWaitingMessage();
+      while (messageWaiting()) campaign_test::Answer();
     });
     SetAtomicWriteFaultForTests(nullptr);
   }
@@ -675,22 +679,25 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
   std::string asked;
   bindDialogs({[&](const std::string& text, auto, int) { return asked = text, 1; }, nullptr});
   next->txtAreYouSure = "Delete #NAME#?";
+  test::WriteFile(ProfilesFolder() + "/90/profile.dat.damaged", "an earlier copy");
   next->goDelete();
   EXPECT_EQ(asked, "Delete Z?");  // the question names whom it deletes
   EXPECT_EQ(next->profile->name, "B");
   next->saveProfiles();
-  EXPECT_EQ(FileType(ProfilesFolder() + "/90.old/levelPicross.lvl"), 1);
+  // Her files only, beside no earlier copy; that stays where it was.
+  EXPECT_EQ(FolderEntries(ProfilesFolder() + "/90.old"), (std::vector<std::string>{"levelPicross.lvl", "profile.dat"}));
+  EXPECT_EQ(FolderEntries(ProfilesFolder() + "/90"), std::vector<std::string>{"profile.dat.damaged"});
   test::WriteFile(ProfilesListPath(), "");
   test::StdoutLines([&] { EXPECT_EQ(home.names(*home.start()), std::vector<std::string>{"B"}); });
-  takeWaitingMessage();
+  campaign_test::Answer();
   next->askName = [](auto, auto, int first, int, auto) { return std::string(first ? "" : "Z"); };
   next->goNew(nullptr);
   EXPECT_EQ(next->profile->name, "Z");
   auto third = home.start();
   EXPECT_EQ(third->profile->name, "Z");
   EXPECT_EQ(third->profile->levelPicross, nullptr);
-  // Her own doing, however often: no notice, no save refused, one copy of
-  // each folder she deleted or renamed away.
+  // Her own doing, however often: no notice, no save refused, a copy of
+  // her files of each folder she deleted or renamed away, none replaced.
   const std::string renamed[] = {"Y", "Z"};
   int n = 0;
   third->askName = [&](auto, auto, int, int edit, auto) { return edit ? renamed[n % 2] : renamed[1]; };
@@ -702,27 +709,74 @@ TEST(ProfileList, RenameDeleteAndReuseOfAName) {
     EXPECT_TRUE(third->profile->lastSaveOk) << n;
   }
   EXPECT_FALSE(messageWaiting());
-  EXPECT_EQ(FolderEntries(ProfilesFolder()), (std::vector<std::string>{"65.old", "66", "89.old", "90", "90.old",
-                                                                     "profiles.dat", "profiles.dat.damaged"}));
+  std::vector<std::string> entries = FolderEntries(ProfilesFolder()), copies;
+  std::copy_if(entries.begin(), entries.end(), std::back_inserter(copies),
+               [](const std::string& e) { return e.find(".old") != std::string::npos; });
+  // 66 and 90; 65 and 89, emptied; the list and its damaged copy.
+  EXPECT_EQ(entries.size() - copies.size(), 6u);
+  // 65's; 89's of six deletes; 90's of the first delete and of six deletes
+  // and six renames away of a NEW player saved there.
+  EXPECT_EQ(copies.size(), 20u);
+  for (const auto& copy : copies) EXPECT_EQ(FileType(ProfilesFolder() + "/" + copy + "/profile.dat"), 1) << copy;
 }
 
-// A save killed before any of its file steps, then a start: every folder
-// the list names holds a player's file and she is offered; every player's
-// file that stood before is still on disk, in her folder or a copy aside;
-// one that stands only in a copy kept aside is told, once.
-TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
+// A start and its save, or a save, cut at each of its file steps: killed
+// there, or that step failing (EIO, a full disk), then a start. Every
+// folder the list names holds a player's file, and the players are
+// offered; every file of hers that the run had not read whole (every one,
+// for a start) still stands, in her folder or a copy kept aside; a failed
+// step keeps no copy aside that the whole run does not; a file that stands
+// only in a copy kept aside is told, once, answered.
+TEST(ProfileList, AStartOrASaveCutAtAnyStepLosesNoPlayer) {
   namespace fs = std::filesystem;
   const auto otherHand = [](const std::string& id) {
     test::WriteFile(PlayerFilePath(id), Replace(LoadBytes(PlayerFilePath(id)), "tryb = 1", "tryb = 0"));
   };
+  // A and B saved, A with a board in progress of each mode.
+  const auto withBoards = [](ListHome& h, std::initializer_list<const char*> names) {
+    auto m = h.withPlayers(names, 1);
+    test::WriteFile(h.root / "p.lvl", campaign_test::LevelText(1, 7));
+    test::WriteFile(h.root / "f.lvl", campaign_test::LevelText(0, 8));
+    m->profile->levelPicross = LoadLevel(h.root / "p.lvl");
+    m->profile->levelFill = LoadLevel(h.root / "f.lvl");
+    m->saveProfiles();
+    return m;
+  };
+  using Names = std::vector<std::string>;
   const struct {
     const char* name;
     std::function<void(ListHome&)> before;
-    std::function<void(TProfileManager&)> inRun;  // once started, before the save
-    std::vector<std::string> names, orNames = {};  // offered before the save, or once it is whole
+    std::function<void(TProfileManager&)> inRun;  // once started, before the save; none: the start is cut
+    std::vector<Names> names;                     // offered at the next start, as far as the cut run came
   } cases[] = {
-      {"her file written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
-       [&](TProfileManager&) { otherHand("65"); }, {"A", "B"}},
+      {"a start, boards in progress, a damaged player",
+       [&](ListHome& h) {
+         withBoards(h, {"A", "B", "C"});
+         test::WriteFile(PlayerFilePath("67"), "profile {\n data {\n");
+         // No mark of the game's, never told: random bytes, a folder, a notices file of earlier builds.
+         test::WriteFile(ProfilesFolder() + "/65.kept/profile.dat", "");
+         test::WriteFile(ProfilesFolder() + "/65.kept.untold", std::string("\x93\x07{}\xfe\n\x01", 7));
+         fs::create_directories(ProfilesFolder() + "/66/levelFill.lvl.damaged.untold");
+         test::WriteFile(ProfilesFolder() + "/66/levelFill.lvl.damaged", "");
+         test::WriteFile(ProfilesFolder() + "/notices.txt", "A notice\n");
+       },
+       nullptr, {{"A", "B"}, {"B", "A"}}},  // one not read now listed after the others
+      {"her file and the list written by another hand", [](ListHome& h) { h.withPlayers({"A", "B"}, 1); },
+       [&](TProfileManager&) {
+         otherHand("65");
+         test::WriteFile(ProfilesListPath(), Replace(LoadBytes(ProfilesListPath()), "\t", "  "));
+       },
+       {{"A", "B"}}},
+      {"boards of another hand beside her unread file, one where she has none",
+       [&](ListHome& h) { withBoards(h, {"A"}); },
+       [&](TProfileManager& m) {
+         for (const char* file : {"/65/levelPicross.lvl", "/65/levelFill.lvl"})
+           test::WriteFile(ProfilesFolder() + file,
+                           Replace(Replace(LoadBytes(ProfilesFolder() + file), "time = 7", "time = 9"), "time = 8",
+                                   "time = 9"));
+         m.profile->levelFill = nullptr;
+       },
+       {{"A"}}},
       {"a listed backup beside her own folder",
        [&](ListHome& h) {
          h.withPlayers({"Ada"}, 1);
@@ -730,11 +784,12 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          otherHand("65_100_97");
          test::WriteFile(ProfilesListPath(), "profiles {\n i = 1\n pickedProfile = 1\n profile1 = \"backup\"\n}\n");
        },
-       [](TProfileManager&) {}, {"Ada"}},
+       [](TProfileManager&) {}, {{"Ada"}}},
       {"Y deleted, Z deleted and made anew",
        [&](ListHome& h) {
          h.withPlayers({"A", "Y", "Z"}, 3);
          otherHand("90");  // before the run: not as a new Z is
+         test::WriteFile(ProfilesFolder() + "/89.old/profile.dat", "made by hand");
        },
        [](TProfileManager& m) {
          bindDialogs({[](const std::string&, auto, int) { return 1; }, nullptr});
@@ -743,44 +798,95 @@ TEST(ProfileList, ASaveCutAtAnyStepLosesNoPlayer) {
          m.goDelete();
          m.CreateNewProfile("Z");
        },
-       {"A", "Y", "Z"}, {"A", "Z"}},
+       {{"A", "Y", "Z"}, {"A", "Z"}, {"A"}}},
+      {"a win, a rename, a NEW and a switch of player", [&](ListHome& h) { withBoards(h, {"A", "B"}); },
+       [](TProfileManager& m) {
+         m.profile->levelPicross = nullptr;
+         m.profile->QUEST_GetLevelData(1, 1)->played = 1;
+         m.profiles.back()->name = "C";
+         m.CreateNewProfile("D");
+         m.profile = m.profiles.front();
+       },
+       {{"A", "B"}, {"A", "C", "D"}, {"A", "C"}, {"A", "B", "D"}}},
+  };
+  const auto herFile = [](const fs::path& path) {
+    const std::string name = path.filename().string();
+    return std::string(name, 0, name.find(kDamagedSuffix));
   };
   for (const auto& c : cases) {
-    bool cut = true;
-    for (int round = 0; cut && round < 200; ++round) {
-      ListHome home;
-      c.before(home);
-      std::shared_ptr<TProfileManager> m;
-      cut = test::KilledAtStep(
-          round,
-          [&] {
-            m = home.start();
-            c.inRun(*m);
-            fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
-          },
-          [&] { m->saveProfiles(); });
-      const std::string at = std::string(c.name) + ", step " + std::to_string(round);
-      const auto list = loadRCMFile(ProfilesListPath());
-      for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k)
-        EXPECT_EQ(FileType(PlayerFilePath(list->getString("profiles::profile" + std::to_string(k)))), 1) << at;
-      std::shared_ptr<TProfileManager> next;
-      test::StdoutLines([&] { next = home.start(); });
-      EXPECT_TRUE(home.names(*next) == c.names || home.names(*next) == c.orNames) << at;
-      std::map<std::string, bool> inPlace;  // each player file's text: whether one stands outside a copy kept aside
-      for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder()))
-        if (e.path().filename() == "profile.dat") inPlace[LoadBytes(e.path())] |= !Instr(e.path(), ".kept");
-      bool onlyAside = false;
-      for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
-        const auto found = inPlace.find(e.path().filename() == "profile.dat" ? LoadBytes(e.path()) : "");
-        EXPECT_TRUE(found != inPlace.end() || e.path().filename() != "profile.dat") << at << ": " << e.path();
-        onlyAside = onlyAside || (found != inPlace.end() && !found->second);
+    ListHome model;  // each round starts from a copy of it
+    c.before(model);
+    for (const int cause : {0, EIO, ENOSPC}) {
+      bool cut = true;
+      std::vector<std::pair<std::string, std::set<std::string>>> copiesAt;  // copies each cut run kept
+      for (int round = 0; cut && round < 300; ++round) {
+        ListHome home;
+        fs::copy(model.root / "Profiles", ProfilesFolder(), fs::copy_options::recursive);
+        std::shared_ptr<TProfileManager> m;
+        fs::create_directories(home.root / "read");
+        cut = test::CutAtStep(
+            round, cause,
+            [&] {
+              if (c.inRun) {
+                test::StdoutLines([&] { m = home.start(); });
+                for (const auto& player : m->profiles)
+                  fs::copy(ProfilesFolder() + "/" + player->savedId, home.root / ("read/" + player->savedId));
+                fs::copy(ProfilesListPath(), home.root / "read/profiles.dat");
+                c.inRun(*m);
+              }
+              fs::copy(ProfilesFolder(), home.root / "before", fs::copy_options::recursive);
+            },
+            [&] {
+              test::StdoutLines([&] {
+                if (!c.inRun) m = home.start();
+                m->saveProfiles();
+              });
+            });
+        const std::string at = std::string(c.name) + ", cause " + std::to_string(cause) + ", step " +
+                               std::to_string(round);
+        const auto list = loadRCMFile(ProfilesListPath());
+        for (int k = 1; k <= FloatToInt(list->getFloat("profiles::i")); ++k) {
+          const std::string id = list->getString("profiles::profile" + std::to_string(k));
+          EXPECT_TRUE(FileType(PlayerFilePath(id)) == 1 || HoldsNoPlayer(ProfilesFolder() + "/" + id)) << at;
+        }
+        // Each of her files' name and text: whether one stands outside a copy kept aside.
+        std::map<std::pair<std::string, std::string>, bool> inPlace;
+        std::set<std::string> copies;
+        for (const auto& e : fs::recursive_directory_iterator(ProfilesFolder())) {
+          const std::string path = fs::relative(e.path(), ProfilesFolder()).string();
+          const bool aside = Instr(path, ".kept") || Instr(path, kDamagedSuffix);
+          if (aside && !Instr(path, ".tmp-") && (Instr(e.path().filename().string(), ".kept") || Instr(path, kDamagedSuffix)))
+            copies.insert(path);
+          if (e.is_regular_file()) inPlace[std::make_pair(herFile(e.path()), LoadBytes(e.path()))] |= !aside;
+        }
+        copiesAt.emplace_back(at, copies);
+        std::shared_ptr<TProfileManager> next;
+        test::StdoutLines([&] { next = home.start(); });
+        const Names offered = home.names(*next);
+        EXPECT_NE(std::find(c.names.begin(), c.names.end(), offered), c.names.end())
+            << at << ": " << testing::PrintToString(offered);
+        bool onlyAside = false;
+        for (const auto& e : fs::recursive_directory_iterator(home.root / "before")) {
+          const fs::path read = home.root / "read" / fs::relative(e.path(), home.root / "before");
+          const auto& files = kPlayerFiles;
+          const bool list = c.inRun && herFile(e.path()) == "profiles.dat";  // the list a start reads is its own
+          if (!e.is_regular_file() ||
+              (!list && std::find(std::begin(files), std::end(files), herFile(e.path())) == std::end(files)) ||
+              (FileType(read) == 1 && LoadBytes(read) == LoadBytes(e.path())))
+            continue;
+          const auto found = inPlace.find(std::make_pair(herFile(e.path()), LoadBytes(e.path())));
+          EXPECT_TRUE(found != inPlace.end()) << at << ": " << e.path();
+          onlyAside = onlyAside || (found != inPlace.end() && !found->second);
+        }
+        EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
+        while (messageWaiting()) campaign_test::Answer();
+        test::StdoutLines([&] { home.start(); });
+        EXPECT_FALSE(messageWaiting()) << at << ": told once";
       }
-      EXPECT_TRUE(messageWaiting() || !onlyAside) << at;
-      while (messageWaiting()) takeWaitingMessage();
-      test::StdoutLines([&] { home.start(); });
-      EXPECT_FALSE(messageWaiting()) << at << ": told once";
+      EXPECT_FALSE(cut) << c.name << ": the run never ended";
+      for (const auto& [at, copies] : copiesAt)
+        for (const auto& copy : copies) EXPECT_TRUE(copiesAt.back().second.count(copy)) << at << ": " << copy;
     }
-    EXPECT_FALSE(cut) << c.name << ": the save never ended";
   }
 }
 

@@ -87,7 +87,7 @@ TEST(Settings, AFileThatHoldsNoSettingsIsKeptAsideAndTheDefaultsWritten) {
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0{}=\xff", 14)},
       {"200 MB", "", 200u << 20},
       {"the first name taken", "", 0, 1},
-      {"every name taken", "", 0, 9},
+      {"nine names taken: no count of them keeps it in place", "", 0, 9},
       {"the move refused", "settings {\n\tfullScreen = 0\n", 0, 0, true},
       {"only the group", "settings {\n}\n"},
   };
@@ -117,7 +117,7 @@ TEST(Settings, AFileThatHoldsNoSettingsIsKeptAsideAndTheDefaultsWritten) {
     EXPECT_EQ(settings().customCursor, 1);
     EXPECT_EQ(settings().musicVol, 0.5f);
     EXPECT_EQ(settings().soundVol, 0.5f);
-    if (c.earlier == 9 || c.moveRefused) {
+    if (c.moveRefused) {
       // Nowhere to keep it: left as it is, said to be so, and nothing saved over it.
       EXPECT_TRUE(settings().unreadable);
       EXPECT_EQ(settings().keptAs, "");

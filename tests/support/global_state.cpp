@@ -13,6 +13,7 @@
 #include "app/bindings.h"
 #include "app/control.h"
 #include "campaign/level_manager.h"
+#include "campaign/player_disk.h"
 #include "campaign/profile.h"
 #include "campaign/profile_manager.h"
 #include "campaign/save_notice.h"
@@ -138,8 +139,8 @@ std::vector<Entry>& Table() {
          do takeWaitingMessage();  // also forgets the frames it was held
          while (messageWaiting());
        }),
-       {"core/dialogs.cpp: texts", "core/dialogs.cpp: frames", "core/dialogs.cpp: shown"}},
-      {"player files of the run", ResetBy(ForgetEarlierRunsFiles), {"campaign/profile_file.cpp: files"}},
+       {"core/dialogs.cpp: texts", "core/dialogs.cpp: frames", "core/dialogs.cpp: answered"}},
+      {"player files of the run", ResetBy(ForgetEarlierRunsFiles), {"campaign/player_disk.cpp: files"}},
       {"display lost", ResetBy(ResetDisplayLostForTests), {"g_lost"}},
       {"display driver", ResetBy([] { SetDisplayDriver(nullptr); }), {"core/display.cpp: driver"}},
       {"volumes bound to the settings", ResetBy([] { bindVolumeSettings(nullptr, nullptr); }),

@@ -1,13 +1,16 @@
 #pragma once
 // A kill, or a power cut, at a chosen file step: a child runs the work,
-// stops for good before that step, and is killed there.
+// stops for good before that step, and is killed there. Or that step
+// fails (a failed read, a full disk), and the work goes on.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 
+#include "core/dialogs.h"
 #include "platform/files.h"
 
 namespace sorvanta::test {
@@ -40,6 +43,28 @@ inline bool KilledAtStep(int step, const std::function<void()>& prepare, const s
     ::waitpid(child, nullptr, 0);
   }
   return killed;
+}
+
+// Runs prepare, then body with its file step number step failing with
+// errno cause (EIO, ENOSPC); true when the body came to that step. What
+// waits to be told is dropped unanswered, as a quit with it up drops it.
+inline bool FailedAtStep(int step, int cause, const std::function<void()>& prepare,
+                         const std::function<void()>& body) {
+  if (prepare) prepare();
+  int n = 0;
+  SetAtomicWriteFaultForTests([&](const std::string&) {
+    errno = cause;
+    return n++ == step;
+  });
+  body();
+  SetAtomicWriteFaultForTests(nullptr);
+  while (messageWaiting()) takeWaitingMessage();
+  return n > step;
+}
+
+// A kill at step (cause 0), or step failing with cause.
+inline bool CutAtStep(int step, int cause, const std::function<void()>& prepare, const std::function<void()>& body) {
+  return cause ? FailedAtStep(step, cause, prepare, body) : KilledAtStep(step, prepare, body);
 }
 
 }  // namespace sorvanta::test
