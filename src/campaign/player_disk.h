@@ -1,7 +1,7 @@
 #pragma once
 // What the game may do to the files of the players' folder, decided here
-// alone. The rule, for every file there and after every step of a start or
-// a save:
+// alone. The rule, for every file there (the atomic write's own temporary
+// files aside) and after every step of a start or a save:
 // - nothing is deleted, or replaced without a whole copy first, but what
 //   this run itself wrote or read whole and finds unchanged;
 // - a read that fails is no evidence of damage or of another hand;
