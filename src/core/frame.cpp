@@ -63,14 +63,16 @@ void _updateSystem() {
   if (bound.updateInput) bound.updateInput();
   checkQuitRequest();
   // Super+F as on the Mac, F11 as Linux desktops have it; both read, so a
-  // hit of either is used up this frame.
-  const int superF = KeyHitWith(KEY_COMMAND, kKeyF);
+  // hit of either is used up this frame. Each press switches: two that came
+  // within one frame (a slow switch, a busy machine) leave the mode as it
+  // was.
+  const int presses = KeyHitWith(KEY_COMMAND, kKeyF) + KeyHit(KEY_F11);
   // A window manager that makes the window full screen itself would show
   // the picture at its window size in a corner: the game goes full screen
   // its own way, scaled with bars, as with the key; and back.
   bool systemFull = false;
   const bool systemAsks = SystemAsksFullScreen(systemFull) && systemFull != (settings().fullScreen != 0);
-  if (superF + KeyHit(KEY_F11) != 0 || systemAsks) {
+  if (presses % 2 != 0 || systemAsks) {
     settings().switchScreen();
     settings().save();
   }

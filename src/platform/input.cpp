@@ -135,13 +135,18 @@ void HandleKey(const SDL_KeyboardEvent& key, bool pressed) {
 // A window manager's own key or menu puts the window into full screen or out
 // of it with no event of SDL's own: its state is read as the window moves,
 // changes size or shows. A change the game asked for comes as the mode
-// it opened says, and asks nothing.
+// it opened says, and asks nothing. The first look at a window shown is
+// what the mode got, whatever it says: with no window manager, or one that
+// keeps no such state, a window made full screen as it is shown reads as
+// not full screen.
 void NoteSystemFullScreen() {
   InputState& s = Input();
   bool full = false;
-  if (!ReadSystemFullScreen(Video().window, full) || full == s.systemFullScreen) return;
+  if (!ReadSystemFullScreen(Video().window, full)) return;
+  const bool known = std::exchange(s.systemFullScreenKnown, true);
+  if (known && full == s.systemFullScreen) return;
   s.systemFullScreen = full;
-  s.systemAsks = full == Video().fullScreen ? 0 : (full ? 1 : -1);
+  s.systemAsks = !known || full == Video().fullScreen ? 0 : (full ? 1 : -1);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -153,9 +158,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: s.focusLost = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
     // What full screen read as asked just before is SDL's own: it leaves
-    // full screen as it minimises a window itself.
-    case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true, s.systemAsks = 0; break;
-    case SDL_WINDOWEVENT_HIDDEN: s.hidden = true, s.systemAsks = 0; break;
+    // full screen as it minimises a window itself, and asks for it again as
+    // the window comes back, which the first look then may not see yet.
+    case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true, s.systemAsks = 0, s.systemFullScreenKnown = false; break;
+    case SDL_WINDOWEVENT_HIDDEN: s.hidden = true, s.systemAsks = 0, s.systemFullScreenKnown = false; break;
     case SDL_WINDOWEVENT_SHOWN: s.hidden = false; [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
@@ -372,9 +378,11 @@ void ResetWindowState() {
   Input().minimised = false;
   Input().hidden = false;
   Input().pointerStale = true;
-  // What the window system shows now is the mode's own doing.
+  // What the window system shows now is the mode's own doing; a window not
+  // shown yet is looked at once it shows.
   bool full = false;
-  Input().systemFullScreen = ReadSystemFullScreen(Video().window, full) ? full : Video().fullScreen;
+  Input().systemFullScreenKnown = ReadSystemFullScreen(Video().window, full);
+  Input().systemFullScreen = full;
   Input().systemAsks = 0;
 }
 

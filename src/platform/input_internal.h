@@ -35,9 +35,11 @@ struct InputState {
   // asked at the next poll.
   bool pointerStale = false;
   // Whether the window system showed the window full screen when last
-  // looked at, and whether it has since put it into full screen (1) or out
-  // of it (-1) of its own accord, against the mode open.
+  // looked at (known once it has been looked at shown), and whether it has
+  // since put it into full screen (1) or out of it (-1) of its own accord,
+  // against the mode open.
   bool systemFullScreen = false;
+  bool systemFullScreenKnown = false;
   int systemAsks = 0;
 };
 

@@ -31,6 +31,7 @@
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #endif
 
 #include "core/delta_time.h"
@@ -39,6 +40,7 @@
 #include "core/frame.h"
 #include "core/frame_bindings.h"
 #include "core/globals.h"
+#include "core/settings.h"
 #include "draw_test_support.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
@@ -55,6 +57,7 @@
 #include "platform/x_pointer.h"
 #include "platform/x_window_manager.h"
 #include "screens/pop_up.h"
+#include "support/temp_folder.h"
 
 namespace sorvanta {
 namespace {
@@ -503,6 +506,80 @@ TEST(Xvfb, AWindowDestroyedFromOutsideEndsTheGameAsALostDisplay) {
         : managed ? "lost :[0-9.]+: (refused request|destroyed the game's window)"
                   : "lost :[0-9.]+: destroyed the game's window");
   }
+#endif
+}
+
+#ifdef SORVANTA_X11
+// The game's first start, as full screen as the setting it writes says,
+// through a few frame steps: the mode, the setting, the window's size.
+std::string FirstStart() {
+  const test::TempFolder folder;
+  myDocsFolder = folder.path();
+  START_DESKTOP_WIDTH_ = DesktopWidth();
+  START_DESKTOP_HEIGHT_ = DesktopHeight();
+  pierwszeuruchomienie = 1;
+  settings().fullScreen = 1;
+  settings().openScreen();
+  Flip(0);
+  const auto [x, ours] = OurWindow();
+  XWindowAttributes shown{};
+  PollUntil([&] {
+    return XGetWindowAttributes(x, ours, &shown) && shown.map_state == IsViewable &&
+           shown.width == START_DESKTOP_WIDTH_ && shown.height == START_DESKTOP_HEIGHT_;
+  });
+  for (int frame = 0; frame < 5; ++frame) _updateSystem(), Flip(0);
+  return std::to_string(Video().fullScreen) + ", setting " + std::to_string(settings().fullScreen) + ", window " +
+         std::to_string(shown.width) + "x" + std::to_string(shown.height);
+}
+#endif
+
+// A first start opens full screen and stays so through the frame steps
+// after it, its setting kept, also where no window manager keeps the
+// window's state (the window, full screen before it showed, then reads as
+// not). In a process of its own, whose window is its first.
+TEST(Xvfb, AFirstStartOpensFullScreenAndStaysSo) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  if (VideoDriverName() != "x11") SetGraphicsDriver("x11", "");
+  const std::string screen = std::to_string(DesktopWidth()) + "x" + std::to_string(DesktopHeight());
+  EXPECT_EXIT(
+      {
+        std::fprintf(stderr, "full screen %s\n", FirstStart().c_str());
+        ::_exit(0);
+      },
+      ::testing::ExitedWithCode(0), "full screen 1, setting 1, window " + screen);
+#endif
+}
+
+// Presses of the full-screen key that come within one frame (a slow
+// switch, a busy machine) switch once each: ten leave the mode as it was.
+TEST(Xvfb, PressesOfTheFullScreenKeyWithinOneFrameEachSwitch) {
+  if (!XServer()) GTEST_SKIP() << kNoXServer;
+#ifndef SORVANTA_X11
+  GTEST_SKIP() << "built without Xlib";
+#else
+  const auto [x, ours] = OpenGameWindow();
+  ASSERT_NE(x, nullptr) << "the game's window never showed";
+  const test::TempFolder folder;
+  const std::string kept = std::exchange(myDocsFolder, folder.path());
+  settings().fullScreen = 0;
+  const unsigned f11 = XKeysymToKeycode(x, XK_F11);
+  // A millisecond apart at least, or SDL takes a press for the key's repeat.
+  for (Time at = 10; at < 210; at += 10) {
+    XEvent key{};
+    const int type = at % 20 == 10 ? KeyPress : KeyRelease;
+    key.xkey = {type, 0, True, x, ours, DefaultRootWindow(x), None, at, 1, 1, 1, 1, 0, f11, True};
+    XSendEvent(x, ours, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &key);
+  }
+  XSync(x, False);
+  EXPECT_TRUE(PollUntil([] { return Input().keyHits[KEY_F11] == 10; })) << Input().keyHits[KEY_F11];
+  _updateSystem();
+  EXPECT_EQ(settings().fullScreen, 0);
+  EXPECT_FALSE(Video().fullScreen);
+  myDocsFolder = kept;
 #endif
 }
 
