@@ -1,5 +1,6 @@
 #include "core/frame.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/delta_time.h"
@@ -48,7 +49,18 @@ class TFrozenFrame : public TEkran {
   std::shared_ptr<TImage> image_;
 };
 
+// Presses of Super+F or F11 (each switches the mode), taken now.
+int takeFullScreenPresses() { return KeyHitWith(KEY_COMMAND, kKeyF) + KeyHit(KEY_F11); }
+
+// Those a screen loop kept as it dropped the keys, for the next frame step.
+int& keptFullScreenPresses() {
+  static int presses = 0;
+  return presses;
+}
+
 }  // namespace
+
+void keepFullScreenPresses() { keptFullScreenPresses() += takeFullScreenPresses(); }
 
 void checkQuitRequest() {
   // The second key's hit is read only as a chord with its modifier, so a
@@ -66,7 +78,7 @@ void _updateSystem() {
   // hit of either is used up this frame. Each press switches: two that came
   // within one frame (a slow switch, a busy machine) leave the mode as it
   // was.
-  const int presses = KeyHitWith(KEY_COMMAND, kKeyF) + KeyHit(KEY_F11);
+  const int presses = std::exchange(keptFullScreenPresses(), 0) + takeFullScreenPresses();
   // A window manager that makes the window full screen itself would show
   // the picture at its window size in a corner: the game goes full screen
   // its own way, scaled with bars, as with the key; and back.

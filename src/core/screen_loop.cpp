@@ -22,6 +22,7 @@ class TScreenInput {
 
  private:
   static void forget() {
+    keepFullScreenPresses();
     FlushKeys();
     FlushMouse();
   }

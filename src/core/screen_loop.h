@@ -20,7 +20,8 @@ enum class TLoopClear { kWindow, kWithBars };
 // one nobody read before (an Escape in a level, a click that skipped the
 // story) never acts in this screen, and again as it ends (also by an
 // exception), so what it left unread, or a press released only after it,
-// never acts in the screen it returns to.
+// never acts in the screen it returns to. The full-screen keys belong to no
+// screen: their presses are kept for the next frame step.
 void runScreenLoop(TEkran& screen, const std::function<void()>& act,
                    const std::function<bool()>& finished, TLoopClear clear = TLoopClear::kWindow);
 

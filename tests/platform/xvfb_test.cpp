@@ -37,9 +37,11 @@
 #include "core/delta_time.h"
 #include "core/design_size.h"
 #include "core/display.h"
+#include "core/ekran.h"
 #include "core/frame.h"
 #include "core/frame_bindings.h"
 #include "core/globals.h"
+#include "core/screen_loop.h"
 #include "core/settings.h"
 #include "draw_test_support.h"
 #include "gui/gui.h"
@@ -556,7 +558,9 @@ TEST(Xvfb, AFirstStartOpensFullScreenAndStaysSo) {
 
 // Presses of the full-screen key that come within one frame (a slow
 // switch, a busy machine) switch once each: ten leave the mode as it was.
-TEST(Xvfb, PressesOfTheFullScreenKeyWithinOneFrameEachSwitch) {
+// One still waiting as a screen opens (a pop-up, the credits) switches in
+// its first frame.
+TEST(Xvfb, EachPressOfTheFullScreenKeySwitches) {
   if (!XServer()) GTEST_SKIP() << kNoXServer;
 #ifndef SORVANTA_X11
   GTEST_SKIP() << "built without Xlib";
@@ -567,18 +571,27 @@ TEST(Xvfb, PressesOfTheFullScreenKeyWithinOneFrameEachSwitch) {
   const std::string kept = std::exchange(myDocsFolder, folder.path());
   settings().fullScreen = 0;
   const unsigned f11 = XKeysymToKeycode(x, XK_F11);
-  // A millisecond apart at least, or SDL takes a press for the key's repeat.
-  for (Time at = 10; at < 210; at += 10) {
-    XEvent key{};
-    const int type = at % 20 == 10 ? KeyPress : KeyRelease;
-    key.xkey = {type, 0, True, x, ours, DefaultRootWindow(x), None, at, 1, 1, 1, 1, 0, f11, True};
-    XSendEvent(x, ours, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &key);
-  }
-  XSync(x, False);
-  EXPECT_TRUE(PollUntil([] { return Input().keyHits[KEY_F11] == 10; })) << Input().keyHits[KEY_F11];
+  Time at = 10;  // a millisecond apart at least, or SDL takes a press for the key's repeat
+  // Presses, all taken by the game's next poll.
+  const auto press = [&](int times) {
+    for (int i = 0; i < 2 * times; ++i, at += 10) {
+      XEvent key{};
+      const int type = i % 2 == 0 ? KeyPress : KeyRelease;
+      key.xkey = {type, 0, True, x, ours, DefaultRootWindow(x), None, at, 1, 1, 1, 1, 0, f11, True};
+      XSendEvent(x, ours, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &key);
+    }
+    XSync(x, False);
+    return PollUntil([times] { return Input().keyHits[KEY_F11] == times; });
+  };
+  ASSERT_TRUE(press(10));
   _updateSystem();
   EXPECT_EQ(settings().fullScreen, 0);
   EXPECT_FALSE(Video().fullScreen);
+  ASSERT_TRUE(press(1));
+  TEkran screen;
+  runScreenLoop(screen, nullptr, [] { return true; });
+  EXPECT_EQ(settings().fullScreen, 1);
+  EXPECT_TRUE(Video().fullScreen);
   myDocsFolder = kept;
 #endif
 }
