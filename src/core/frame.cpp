@@ -1,6 +1,5 @@
 #include "core/frame.h"
 
-#include <utility>
 #include <vector>
 
 #include "core/delta_time.h"
@@ -49,18 +48,11 @@ class TFrozenFrame : public TEkran {
   std::shared_ptr<TImage> image_;
 };
 
-// Presses of Super+F or F11 (each switches the mode), taken now.
-int takeFullScreenPresses() { return KeyHitWith(KEY_COMMAND, kKeyF) + KeyHit(KEY_F11); }
-
-// Those a screen loop kept as it dropped the keys, for the next frame step.
-int& keptFullScreenPresses() {
-  static int presses = 0;
-  return presses;
-}
-
 }  // namespace
 
-void keepFullScreenPresses() { keptFullScreenPresses() += takeFullScreenPresses(); }
+// Super+F as on the Mac, F11 as Linux desktops have it; both read, so a hit
+// of either is used up.
+int takeFullScreenPresses() { return KeyHitWith(KEY_COMMAND, kKeyF) + KeyHit(KEY_F11); }
 
 void checkQuitRequest() {
   // The second key's hit is read only as a chord with its modifier, so a
@@ -74,11 +66,9 @@ void _updateSystem() {
   deltaUpdate();
   if (bound.updateInput) bound.updateInput();
   checkQuitRequest();
-  // Super+F as on the Mac, F11 as Linux desktops have it; both read, so a
-  // hit of either is used up this frame. Each press switches: two that came
-  // within one frame (a slow switch, a busy machine) leave the mode as it
-  // was.
-  const int presses = std::exchange(keptFullScreenPresses(), 0) + takeFullScreenPresses();
+  // Each press switches: two that came within one frame (a slow switch, a
+  // busy machine) leave the mode as it was.
+  const int presses = takeFullScreenPresses();
   // A window manager that makes the window full screen itself would show
   // the picture at its window size in a corner: the game goes full screen
   // its own way, scaled with bars, as with the key; and back.

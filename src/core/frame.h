@@ -15,10 +15,9 @@ void checkQuitRequest();
 // settings written at once) and the sound registry. The screen loop runs it
 // once per frame (updateScreen, core/screen_loop.h); screens never do.
 void _updateSystem();
-// Keeps the full-screen keys' waiting presses for the next frame step, which
-// switches for them: they belong to no screen, so a screen loop that drops
-// the keys as it starts or ends keeps these first.
-void keepFullScreenPresses();
+// The presses of the full-screen keys (Super+F, F11) since last taken; the
+// frame step switches once for each.
+int takeFullScreenPresses();
 // Ends a frame: cursor, pause screen (n = 0 only), present, clear for the
 // next; a waiting message over the frame (n = 0 only) once the screen that
 // drew it has settled (waitingMessageShowsNow, core/dialogs.h).

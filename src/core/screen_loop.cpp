@@ -22,9 +22,12 @@ class TScreenInput {
 
  private:
   static void forget() {
-    keepFullScreenPresses();
+    // The full-screen keys belong to no screen: their presses wait on for
+    // the next frame step.
+    const int fullScreen = takeFullScreenPresses();
     FlushKeys();
     FlushMouse();
+    PutBackKeyHits(KEY_F11, fullScreen);
   }
 };
 

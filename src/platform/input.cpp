@@ -281,6 +281,10 @@ void FlushKeys() {
   s.chars.clear();
 }
 
+void PutBackKeyHits(int key, int hits) {
+  if (key > 0 && key < kKeyCodeCount && hits > 0) Input().keyHits[key] += hits;
+}
+
 float VirtualMouseX() {
   const VideoState& v = Video();
   return v.windowWidth > 0 ? Input().mouseX * v.virtWidth / v.windowWidth : Input().mouseX;

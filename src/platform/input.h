@@ -49,6 +49,9 @@ int GetChar();
 // Forgets key presses, held keys and typed characters: a key still held reads
 // as up until pressed again.
 void FlushKeys();
+// Gives presses of a key back, unread, for the next KeyHit (those a flush
+// of the keys would take from no screen).
+void PutBackKeyHits(int key, int hits);
 
 // Pointer position in the virtual resolution (video.h).
 float VirtualMouseX();
