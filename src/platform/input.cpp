@@ -136,9 +136,9 @@ void HandleKey(const SDL_KeyboardEvent& key, bool pressed) {
 // of it with no event of SDL's own: its state is read as the window moves,
 // changes size or shows. A change the game asked for comes as the mode
 // it opened says, and asks nothing. The first look at a window shown is
-// what the mode got, whatever it says: with no window manager, or one that
-// keeps no such state, a window made full screen as it is shown reads as
-// not full screen.
+// what the mode got, whatever it says: under a window manager that keeps no
+// such state, a window made full screen as it is shown reads as not full
+// screen, and under one that does, it may not have answered yet.
 void NoteSystemFullScreen() {
   InputState& s = Input();
   bool full = false;

@@ -30,6 +30,7 @@
 
 #ifdef SORVANTA_X11
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #endif
@@ -514,7 +515,18 @@ TEST(Xvfb, AWindowDestroyedFromOutsideEndsTheGameAsALostDisplay) {
 #ifdef SORVANTA_X11
 // The game's first start, as full screen as the setting it writes says,
 // through a few frame steps: the mode, the setting, the window's size.
+// Where no window manager runs, one that keeps no window's state is
+// announced, as some do: the window's state then reads, as not full screen.
 std::string FirstStart() {
+  Display* const own = XOpenDisplay(XServer());
+  const Window root = DefaultRootWindow(own);
+  const Atom check = XInternAtom(own, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool announce = !WindowManagerRuns(XServer());
+  Window named = XCreateSimpleWindow(own, root, 0, 0, 1, 1, 0, 0, 0);
+  for (const Window w : {root, named})
+    if (announce)
+      XChangeProperty(own, w, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&named), 1);
+  XSync(own, False);
   const test::TempFolder folder;
   myDocsFolder = folder.path();
   START_DESKTOP_WIDTH_ = DesktopWidth();
@@ -530,6 +542,9 @@ std::string FirstStart() {
            shown.width == START_DESKTOP_WIDTH_ && shown.height == START_DESKTOP_HEIGHT_;
   });
   for (int frame = 0; frame < 5; ++frame) _updateSystem(), Flip(0);
+  if (announce) XDeleteProperty(own, root, check);
+  XDestroyWindow(own, named);
+  XCloseDisplay(own);
   return std::to_string(Video().fullScreen) + ", setting " + std::to_string(settings().fullScreen) + ", window " +
          std::to_string(shown.width) + "x" + std::to_string(shown.height);
 }
