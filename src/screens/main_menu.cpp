@@ -60,7 +60,10 @@ void TMainMenu::_prepareSelf() {
   wynik.clear();
 }
 
-void TMainMenu::_prepareCredits() { creditsTime = msAfter(MilliSecs(), kCreditsIdleMs); }
+void TMainMenu::_prepareCredits() {
+  creditsLook = MilliSecs();
+  creditsTime = msAfter(creditsLook, kCreditsIdleMs);
+}
 
 void TMainMenu::prepare() {
   _prepareSelf();
@@ -100,7 +103,13 @@ void TMainMenu::_updateProfileCheck() {
 }
 
 void TMainMenu::_updateCredits() {
-  if (!msPast(MilliSecs(), creditsTime)) return;
+  // The deadline stands still while something runs over the menu (a notice,
+  // a question): the roll never comes the moment a long notice closes, over
+  // the click the player aims at a button.
+  const int now = MilliSecs();
+  if (const int away = msSince(now, creditsLook); away > kCreditsStandStillMs) creditsTime = msAfter(creditsTime, away);
+  creditsLook = now;
+  if (!msPast(now, creditsTime)) return;
   if (credits) credits->mainLoop(shared_from_this());
   _prepareCredits();
 }

@@ -15,6 +15,9 @@ class TImage;
 inline constexpr int kTitlePairs = 5;
 // Idle time before the credits roll, in milliseconds.
 inline constexpr int kCreditsIdleMs = 20000;
+// A gap between two looks at the deadline longer than any frame: something
+// ran over the menu, and the deadline stood still.
+inline constexpr int kCreditsStandStillMs = 250;
 
 struct TPoint2 {
   float x = 0, y = 0;
@@ -35,6 +38,7 @@ class TMainMenu : public TEkran {
   float pSpeed[kTitlePairs] = {};
   std::shared_ptr<TImage> logo;
   int creditsTime = 0;
+  int creditsLook = 0;  // when the menu last looked at the deadline
   std::string txtAreYouSure;  // the quit question
   float bla = 0, dBla = 0;    // logo glow; goes on between entries
 

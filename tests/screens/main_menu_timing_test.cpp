@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "platform/input.h"
 #include "puzzle/board/level.h"
 #include "screens/credits.h"
@@ -43,6 +44,12 @@ TEST(MainMenuTiming, CreditsComeAfterTwentySecondsWithoutAnAction) {
        {30000},
        1200},
       {"play, then exit", [](auto& w) { return w.Click("play", 600), 604; }, 2100, {30000}, 300},
+      // A notice up for 30 s from the first frame: its time does not count.
+      {"a notice over the menu",
+       [](auto& w) { return tellPlayerAtFrameEnd("A notice."), w.h().Wait(1800).HitKey(KEY_ENTER), 1801; },
+       3300,
+       {49000},
+       1200},
       // "more" leaves the deadline: it falls in the fade-out.
       {"more", nullptr, 1190, {20000}, 2 * kFrame},
   };
