@@ -110,6 +110,9 @@ bool XWindowManager::Start(const std::string& display, int timeoutMs, std::strin
   const char* named = std::getenv("SORVANTA_XVFB_WM");
   if (!named || !*named) return true;
   name_ = std::filesystem::path(named).filename().string();
+  // A program the test starts anew (a death test's child) finds the one its
+  // parent started: a second would fight it, and be left with its folder.
+  if (WindowManagerRuns(display)) return true;
   std::string folder = (std::filesystem::temp_directory_path() / "sorvanta-wm-XXXXXX").string();
   if (!::mkdtemp(folder.data())) {
     why = "cannot make a folder for " + name_;
