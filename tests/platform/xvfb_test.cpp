@@ -311,7 +311,11 @@ TEST(Xvfb, TheClickThatEndsThePauseReachesTheGame) {
   pauseGame();
   Video().afterPresent = nullptr;
   EXPECT_FALSE(forced) << "the click did not bring the window back";
-  EXPECT_EQ(MouseHit(1), 1) << "the click that ended the pause was lost";
+  // The window manager may give the focus back before it hands the press on:
+  // the game's next frame reads it, as this poll does.
+  int hits = 0;
+  EXPECT_TRUE(PollUntil([&] { return (hits += MouseHit(1)) > 0; })) << "the click that ended the pause was lost";
+  EXPECT_EQ(hits, 1);
   EXPECT_NEAR(VirtualMouseX(), 300, 1);
   EXPECT_NEAR(VirtualMouseY(), 100, 1);
   XDestroyWindow(x, other);
